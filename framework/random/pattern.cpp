@@ -1,0 +1,2 @@
+// Patterns: construction from text, greedy matching without backtracking, and generation.
+#include "random/pattern.h"

@@ -1,0 +1,39 @@
+// The framework's global objects, all defined here in their creation order.
+//
+// Objects with dynamic initialisation are created in the order they are defined in this one file and
+// destroyed in the reverse order. The order matters at exit: the argument and option tables and tout go
+// first, then the finalize guard runs its checks and writes the validator's overview log, which still needs
+// the validator, the names and the three streams (a verdict reported by the guard closes the streams).
+// Values with constant initialisation hold their values before any of these.
+#include <limits>
+
+#include "dazezir.h"
+
+// Constant initialisation: no code runs for these.
+TDazezirMode dazezirMode = _unknown;
+bool DazezirFinalizeGuard::alive = true;
+double __dazezir_points = std::numeric_limits<double>::infinity();
+int __dazezir_testCase = -1;
+bool __dazezir_hasTestCase = false;
+bool appesMode = false;
+int random_t::version = -1;
+int __dazezir_format_buffer_usage_count = 0;
+bool __dazezir_ToutWatch::toutDestroyed = false;
+char __dazezir_format_buffer[__dazezir_format_buffer_size];
+
+// Dynamic initialisation, in this order.
+std::string outcomes[17] = {"accepted", "wrong-answer", "presentation-error", "fail", "fail", "points", "reserved",
+                            "reserved", "unexpected-eof", "reserved", "reserved", "reserved", "reserved", "reserved",
+                            "reserved", "reserved", "partially-correct"};
+InStream inf;
+InStream ouf;
+InStream ans;
+std::string resultName;
+std::string checkerName = "untitled checker";
+random_t rnd;
+Validator validator;
+DazezirFinalizeGuard dazezirFinalizeGuard;
+__dazezir_ToutWatch __dazezir_toutWatch;
+std::fstream tout;
+std::vector<std::string> __dazezir_argv;
+std::map<std::string, std::string> __dazezir_opts;

@@ -1,0 +1,49 @@
+// The platform layer: console colours and untranslated handles.
+#include "run/platform.h"
+
+#include <cstdlib>
+
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+#if defined(_WIN32)
+
+void __dazezir_setConsoleAttribute(unsigned short attribute) {
+    SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), attribute);
+}
+
+void __dazezir_setUntranslatedMode(std::FILE* file) {
+    if (file != NULL)
+        _setmode(_fileno(file), 0x8000);
+}
+
+#else
+
+namespace {
+
+bool colorsWanted() { return isatty(fileno(stderr)) && std::getenv("NO_COLOR") == NULL; }
+
+} // namespace
+
+// Attribute bits 1 blue, 2 green, 4 red map to the ANSI colour numbers (red 1, green 2, blue 4), intensity
+// to the bright range; the default grey 7 restores the terminal's own colours.
+void __dazezir_setConsoleAttribute(unsigned short attribute) {
+    if (!colorsWanted())
+        return;
+    if ((attribute & 15) == 7) {
+        std::fputs("\033[0m", stderr);
+        return;
+    }
+    const int color = ((attribute & 4) ? 1 : 0) | ((attribute & 2) ? 2 : 0) | ((attribute & 1) ? 4 : 0);
+    std::fprintf(stderr, "\033[%dm", ((attribute & 8) ? 90 : 30) + color);
+}
+
+// Line ends are never translated here: every byte already reaches the reader unchanged.
+void __dazezir_setUntranslatedMode(std::FILE*) {}
+
+#endif

@@ -1,0 +1,15 @@
+// The platform layer: console colours and untranslated handles, realised with what the platform offers.
+#ifndef DAZEZIR_RUN_PLATFORM_H
+#define DAZEZIR_RUN_PLATFORM_H
+
+#include <cstdio>
+
+// Sets a console text attribute (1 blue, 2 green, 4 red, 8 intensity; 7 is the default grey). Here it
+// writes an ANSI colour sequence on standard error, only when standard error is a terminal and NO_COLOR is
+// not set, so judges and tests see plain text.
+void __dazezir_setConsoleAttribute(unsigned short attribute);
+
+// Switches the handle's descriptor to untranslated mode where the C runtime translates line ends.
+void __dazezir_setUntranslatedMode(std::FILE* file);
+
+#endif

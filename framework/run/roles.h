@@ -1,0 +1,66 @@
+// Program roles: the registration of checkers, validators and interactors from their command lines, and the
+// finalize guard that checks at exit that a checker quit and a validator read its whole input.
+#ifndef DAZEZIR_RUN_ROLES_H
+#define DAZEZIR_RUN_ROLES_H
+
+#include <fstream>
+
+#include "run/verdicts.h"
+
+class DazezirFinalizeGuard {
+public:
+    // While true, quits and successful readEof calls on inf are counted.
+    static bool alive;
+
+    int quitCount;
+    int readEofCount;
+
+    DazezirFinalizeGuard() : quitCount(0), readEofCount(0) {}
+
+    // The exit-time check; then the validator's overview log is written.
+    ~DazezirFinalizeGuard();
+};
+
+extern DazezirFinalizeGuard dazezirFinalizeGuard;
+
+// Watches tout's lifetime: defined right before tout, so it is destroyed right after it, and a verdict
+// reported later at exit (by the guard) knows not to touch the destroyed file.
+struct __dazezir_ToutWatch {
+    static bool toutDestroyed;
+    ~__dazezir_ToutWatch() { toutDestroyed = true; }
+};
+
+extern __dazezir_ToutWatch __dazezir_toutWatch;
+
+// The interactor's test-output file.
+extern std::fstream tout;
+
+// Closes tout when it is open and still exists (the last step of the quit sequence).
+void __dazezir_closeTestOutput();
+
+// Checker: registerDazezirCmd(argc, argv) with input-file output-file answer-file [report-file [-appes]].
+void registerDazezirCmd(int argc, char* argv[]);
+
+// Checker with its files named in code: registerDazezir(3, "in.txt", "out.txt", "ans.txt").
+void registerDazezir(int argc, ...);
+
+// Interactor: input-file output-file [answer-file [report-file [-appes]]]; the contestant's output is read
+// from standard input.
+void registerInteraction(int argc, char* argv[]);
+
+// Validator reading standard input strictly.
+void registerValidation();
+
+// Validator with the options --testset, --group and --testOverviewLogFileName.
+void registerValidation(int argc, char* argv[]);
+
+// Sends further standard output to the file named by the test number.
+void startTest(int test);
+
+// Switches off the exit-time checks (the overview log is still written).
+void disableFinalizeGuard();
+
+// Ends the run when NaN detection does not work (as under -ffast-math).
+void __dazezir_ensuresPreconditions();
+
+#endif

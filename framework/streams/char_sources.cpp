@@ -1,0 +1,2 @@
+// Character sources: the standard-handle, buffered-file and string readers.
+#include "streams/char_sources.h"

@@ -1,0 +1,213 @@
+// The input stream: its data, opening and closing, character-level reading under lenient or strict rules,
+// and the declarations of every reader and verdict member. The members are defined by topic: the character
+// level in in_stream.cpp, tokens and lines in token_readers.cpp, numbers in numbers.cpp, verdicts in
+// verdicts.cpp and result_file.cpp.
+#ifndef DAZEZIR_STREAMS_IN_STREAM_H
+#define DAZEZIR_STREAMS_IN_STREAM_H
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "random/pattern.h"
+#include "run/verdicts.h"
+#include "streams/char_sources.h"
+
+// elementIndex while no list read is under way.
+const int NO_ELEMENT_INDEX = 2147483647;
+
+// Switches a handle to untranslated mode, so that carriage returns reach the reader unchanged.
+void __dazezir_set_binary(std::FILE* file);
+
+class InStream {
+public:
+    InputStreamReader* reader;
+    int lastReadLine;
+    std::string streamName;
+    TMode mode;
+    bool opened;
+    bool standardHandle;
+    bool strict;
+    std::string scratchToken;
+    int elementIndex;
+    int fileSizeLimit;
+    int tokenLengthLimit;
+    int messageLengthLimit;
+
+    // A closed stream.
+    InStream();
+    // A stream over content with the rules (strict) and role (mode) of baseStream.
+    InStream(const InStream& baseStream, std::string content);
+    ~InStream();
+
+    // Opens a named file (refusing one larger than fileSizeLimit) or a standard handle.
+    void init(std::string fileName, TMode mode);
+    void init(std::FILE* f, TMode mode);
+    // (Re)opens the source from its start: the named file, or the handle given for a standard handle.
+    void reset(std::FILE* file = NULL);
+    void close();
+
+    // Character level: reading, giving back, white space, line ends and the end of input.
+    int curChar();
+    int nextChar();
+    int readChar();
+    void unreadChar(char c);
+    void skipChar();
+    void skipBlanks();
+    bool eof();
+    bool seekEof();
+    bool eoln();
+    bool seekEoln();
+    // Takes one character, which must be c: inf.readChar(',').
+    char readChar(char c);
+    char readSpace();
+    void readEoln();
+    void readEof();
+
+    // Tokens (words): runs of characters other than white space.
+    void readWordTo(std::string& result);
+    void readTokenTo(std::string& result);
+    void readWordTo(std::string& result, const pattern& p, const std::string& variableName = "");
+    void readTokenTo(std::string& result, const pattern& p, const std::string& variableName = "");
+    void readWordTo(std::string& result, const std::string& ptrn, const std::string& variableName = "");
+    void readTokenTo(std::string& result, const std::string& ptrn, const std::string& variableName = "");
+    std::string readWord();
+    std::string readToken();
+    std::string readWord(const pattern& p, const std::string& variableName = "");
+    std::string readToken(const pattern& p, const std::string& variableName = "");
+    std::string readWord(const std::string& ptrn, const std::string& variableName = "");
+    std::string readToken(const std::string& ptrn, const std::string& variableName = "");
+    std::vector<std::string> readWords(int size, int indexBase = 1);
+    std::vector<std::string> readTokens(int size, int indexBase = 1);
+    std::vector<std::string> readWords(int size, const pattern& p, const std::string& variablesName = "",
+                                       int indexBase = 1);
+    std::vector<std::string> readTokens(int size, const pattern& p, const std::string& variablesName = "",
+                                        int indexBase = 1);
+    std::vector<std::string> readWords(int size, const std::string& ptrn, const std::string& variablesName = "",
+                                       int indexBase = 1);
+    std::vector<std::string> readTokens(int size, const std::string& ptrn,
+                                        const std::string& variablesName = "", int indexBase = 1);
+
+    // Lines (strings): everything up to the line end, which is consumed.
+    void readStringTo(std::string& result);
+    void readLineTo(std::string& result);
+    void readStringTo(std::string& result, const pattern& p, const std::string& variableName = "");
+    void readLineTo(std::string& result, const pattern& p, const std::string& variableName = "");
+    void readStringTo(std::string& result, const std::string& ptrn, const std::string& variableName = "");
+    void readLineTo(std::string& result, const std::string& ptrn, const std::string& variableName = "");
+    std::string readString();
+    std::string readLine();
+    std::string readString(const pattern& p, const std::string& variableName = "");
+    std::string readLine(const pattern& p, const std::string& variableName = "");
+    std::string readString(const std::string& ptrn, const std::string& variableName = "");
+    std::string readLine(const std::string& ptrn, const std::string& variableName = "");
+    std::vector<std::string> readStrings(int size, int indexBase = 1);
+    std::vector<std::string> readLines(int size, int indexBase = 1);
+    std::vector<std::string> readStrings(int size, const pattern& p, const std::string& variableName = "",
+                                         int indexBase = 1);
+    std::vector<std::string> readLines(int size, const pattern& p, const std::string& variableName = "",
+                                       int indexBase = 1);
+    std::vector<std::string> readStrings(int size, const std::string& ptrn,
+                                         const std::string& variableName = "", int indexBase = 1);
+    std::vector<std::string> readLines(int size, const std::string& ptrn, const std::string& variableName = "",
+                                       int indexBase = 1);
+    // Reads one line and drops it.
+    void nextLine();
+
+    // Numbers with exact grammars; the range forms check min <= value <= max: inf.readInt(1, 100000, "n").
+    int readInteger();
+    int readInt();
+    long long readLong();
+    unsigned long long readUnsignedLong();
+    double readReal();
+    double readDouble();
+    int readInteger(int minv, int maxv, const std::string& variableName = "");
+    int readInt(int minv, int maxv, const std::string& variableName = "");
+    long long readLong(long long minv, long long maxv, const std::string& variableName = "");
+    unsigned long long readUnsignedLong(unsigned long long minv, unsigned long long maxv,
+                                        const std::string& variableName = "");
+    unsigned long long readLong(unsigned long long minv, unsigned long long maxv,
+                                const std::string& variableName = "");
+    double readReal(double minv, double maxv, const std::string& variableName = "");
+    double readDouble(double minv, double maxv, const std::string& variableName = "");
+    // A real in strict form with a bounded count of digits after the point: readStrictReal(0, 1, 1, 3, "p").
+    double readStrictReal(double minv, double maxv, int minAfterPointDigitCount, int maxAfterPointDigitCount,
+                          const std::string& variableName = "");
+    double readStrictDouble(double minv, double maxv, int minAfterPointDigitCount, int maxAfterPointDigitCount,
+                            const std::string& variableName = "");
+
+    // Lists of numbers; element k is reported with the number indexBase + k.
+    std::vector<int> readInts(int size, int indexBase = 1);
+    std::vector<int> readIntegers(int size, int indexBase = 1);
+    std::vector<long long> readLongs(int size, int indexBase = 1);
+    std::vector<unsigned long long> readUnsignedLongs(int size, int indexBase = 1);
+    std::vector<double> readReals(int size, int indexBase = 1);
+    std::vector<double> readDoubles(int size, int indexBase = 1);
+    std::vector<int> readInts(int size, int minv, int maxv, const std::string& variablesName = "",
+                              int indexBase = 1);
+    std::vector<int> readIntegers(int size, int minv, int maxv, const std::string& variablesName = "",
+                                  int indexBase = 1);
+    std::vector<long long> readLongs(int size, long long minv, long long maxv,
+                                     const std::string& variablesName = "", int indexBase = 1);
+    std::vector<unsigned long long> readUnsignedLongs(int size, unsigned long long minv, unsigned long long maxv,
+                                                      const std::string& variablesName = "", int indexBase = 1);
+    std::vector<double> readReals(int size, double minv, double maxv, const std::string& variablesName = "",
+                                  int indexBase = 1);
+    std::vector<double> readDoubles(int size, double minv, double maxv, const std::string& variablesName = "",
+                                    int indexBase = 1);
+    std::vector<double> readStrictReals(int size, double minv, double maxv, int minAfterPointDigitCount,
+                                        int maxAfterPointDigitCount, const std::string& variablesName = "",
+                                        int indexBase = 1);
+    std::vector<double> readStrictDoubles(int size, double minv, double maxv, int minAfterPointDigitCount,
+                                          int maxAfterPointDigitCount, const std::string& variablesName = "",
+                                          int indexBase = 1);
+
+    // Verdicts on behalf of this stream: a failure on the contestant output keeps its verdict, one on the
+    // test input or the jury answer becomes _fail.
+    [[noreturn]] void quit(TResult result, const char* msg);
+    [[noreturn]] void quits(TResult result, std::string msg);
+    [[noreturn]] void quitf(TResult result, const char* msg, ...) DAZEZIR_PRINTF_FORMAT(3, 4);
+    void quitif(bool condition, TResult result, const char* msg, ...) DAZEZIR_PRINTF_FORMAT(4, 5);
+    // A check on what was read: false gives _wa on this stream (so _fail on the input or answer).
+    void ensuref(bool cond, const char* format, ...) DAZEZIR_PRINTF_FORMAT(3, 4);
+    void __dazezir_ensure(bool cond, const std::string& msg);
+
+    // Console output of the quit sequence, shown only while no result file is named.
+    static void quitscr(unsigned short color, const char* msg);
+    static void quitscrS(unsigned short color, std::string msg);
+    static void textColor(unsigned short color);
+
+    // Writes text escaped for XML.
+    void xmlSafeWrite(std::FILE* file, const char* msg);
+
+    // Runs a list read: checks size, numbers the elements from indexBase, and on a strict stream reads one
+    // space between elements when separatedBySpace.
+    template <typename T, typename ReadElement>
+    std::vector<T> __dazezir_readList(const char* operation, int size, int indexBase, bool separatedBySpace,
+                                      ReadElement readElement) {
+        if (size < 0)
+            quit(_fail, (std::string(operation) + ": size should be non-negative.").c_str());
+        if (size > 100000000)
+            quit(_fail, (std::string(operation) + ": size should be at most 100000000.").c_str());
+        std::vector<T> result(size);
+        elementIndex = indexBase;
+        for (int i = 0; i < size; i++) {
+            result[i] = readElement();
+            elementIndex++;
+            if (separatedBySpace && strict && i + 1 < size)
+                readSpace();
+        }
+        elementIndex = NO_ELEMENT_INDEX;
+        return result;
+    }
+
+private:
+    InStream(const InStream&);
+    InStream& operator=(const InStream&);
+};
+
+extern InStream inf;
+extern InStream ouf;
+extern InStream ans;
+
+#endif

@@ -1,0 +1,2 @@
+// Tokens, words and lines: the text readers of InStream.
+#include "streams/token_readers.h"

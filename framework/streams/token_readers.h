@@ -1,0 +1,11 @@
+// Tokens, words and lines: the text readers of InStream (defined in token_readers.cpp) and their limits.
+// The reader members themselves are declared with the stream in in_stream.h.
+#ifndef DAZEZIR_STREAMS_TOKEN_READERS_H
+#define DAZEZIR_STREAMS_TOKEN_READERS_H
+
+#include "streams/in_stream.h"
+
+// Most elements a list reader reads.
+const int __dazezir_max_list_size = 100000000;
+
+#endif

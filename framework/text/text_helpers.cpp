@@ -1,0 +1,184 @@
+// Text helpers: printf-style formatting through one shared buffer, number-to-text, shortening, trimming,
+// splitting.
+#include "text/text_helpers.h"
+
+#include <cstdio>
+#include <iostream>
+#include <locale>
+#include <sstream>
+
+#include "streams/in_stream.h"
+
+std::string __dazezir_vformat(const char* fmt, va_list args) {
+    // A report of this failure must not format through the busy buffer again, so it goes straight to the
+    // quit routine with its fixed text.
+    if (__dazezir_format_buffer_usage_count != 0)
+        ouf.quit(_fail, "FMT_TO_RESULT::__dazezir_format_buffer_usage_count != 0");
+    __dazezir_format_buffer_usage_count++;
+    std::vsnprintf(__dazezir_format_buffer, __dazezir_format_buffer_size, fmt, args);
+    __dazezir_format_buffer[__dazezir_format_buffer_size - 1] = 0;
+    std::string result(__dazezir_format_buffer);
+    __dazezir_format_buffer_usage_count--;
+    return result;
+}
+
+std::string format(const char* fmt, ...) {
+    DAZEZIR_FORMAT_VARIADIC(result, fmt);
+    return result;
+}
+
+namespace {
+
+// Digits are produced last first by repeated division; the magnitude of each remainder is taken, so the
+// most negative value of a signed type is never negated.
+template <typename T> std::string integerToString(T value) {
+    if (value == 0)
+        return "0";
+    const bool negative = !(value > 0);
+    char digits[24];
+    int length = 0;
+    for (T rest = value; rest != 0; rest /= 10) {
+        const int remainder = int(rest % 10);
+        digits[length++] = char('0' + (remainder < 0 ? -remainder : remainder));
+    }
+    std::string result;
+    result.reserve(size_t(length) + 1);
+    if (negative)
+        result += '-';
+    while (length > 0)
+        result += digits[--length];
+    return result;
+}
+
+} // namespace
+
+std::string vtos(int value) { return integerToString(value); }
+std::string vtos(long value) { return integerToString(value); }
+std::string vtos(long long value) { return integerToString(value); }
+std::string vtos(unsigned int value) { return integerToString(value); }
+std::string vtos(unsigned long value) { return integerToString(value); }
+std::string vtos(unsigned long long value) { return integerToString(value); }
+
+std::string vtos(double value) {
+    // One stream for the whole run, with the classic locale so that the text never depends on a locale the
+    // program may have set.
+    static std::stringstream converter;
+    static bool imbued = false;
+    if (!imbued) {
+        converter.imbue(std::locale::classic());
+        imbued = true;
+    }
+    converter.str("");
+    converter.clear();
+    converter << value;
+    std::string result;
+    converter >> result;
+    return result;
+}
+
+std::string removeDoubleTrailingZeroes(std::string value) {
+    while (!value.empty() && value[value.length() - 1] == '0' && value.find('.') != std::string::npos)
+        value.erase(value.length() - 1);
+    return value + "0";
+}
+
+std::string __dazezir_part(const std::string& s) {
+    if (s.length() <= 64)
+        return s;
+    return s.substr(0, 30) + "..." + s.substr(s.length() - 31);
+}
+
+namespace {
+
+bool isTrimmedBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The membership table of a separator string, indexed by unsigned byte.
+struct SeparatorSet {
+    bool member[256];
+    explicit SeparatorSet(const std::string& separators) {
+        for (int i = 0; i < 256; i++)
+            member[i] = false;
+        for (size_t i = 0; i < separators.length(); i++)
+            member[(unsigned char)separators[i]] = true;
+    }
+    bool contains(char c) const { return member[(unsigned char)c]; }
+};
+
+struct SingleSeparator {
+    char separator;
+    bool contains(char c) const { return c == separator; }
+};
+
+// One walk over s for all four forms: keepEmpty says whether empty items count (split) or not (tokenize).
+template <typename Separators>
+std::vector<std::string> splitBy(const std::string& s, const Separators& separators, bool keepEmpty) {
+    std::vector<std::string> items;
+    std::string item;
+    for (size_t i = 0; i < s.length(); i++) {
+        if (separators.contains(s[i])) {
+            if (keepEmpty || !item.empty())
+                items.push_back(item);
+            item.clear();
+        } else
+            item += s[i];
+    }
+    if (keepEmpty || !item.empty())
+        items.push_back(item);
+    return items;
+}
+
+} // namespace
+
+std::string trim(const std::string& s) {
+    size_t begin = 0;
+    size_t end = s.length();
+    while (begin < end && isTrimmedBlank(s[begin]))
+        begin++;
+    while (end > begin && isTrimmedBlank(s[end - 1]))
+        end--;
+    return s.substr(begin, end - begin);
+}
+
+std::vector<std::string> split(const std::string& s, char separator) {
+    SingleSeparator separators = {separator};
+    return splitBy(s, separators, true);
+}
+
+std::vector<std::string> split(const std::string& s, const std::string& separators) {
+    if (separators.empty())
+        return std::vector<std::string>(1, s);
+    return splitBy(s, SeparatorSet(separators), true);
+}
+
+std::vector<std::string> tokenize(const std::string& s, char separator) {
+    SingleSeparator separators = {separator};
+    return splitBy(s, separators, false);
+}
+
+std::vector<std::string> tokenize(const std::string& s, const std::string& separators) {
+    if (separators.empty())
+        return std::vector<std::string>(1, s);
+    return splitBy(s, SeparatorSet(separators), false);
+}
+
+namespace {
+
+// Inserting a null text puts the stream into its failed state (and writes nothing further), as the standard
+// streams of common runtimes do, without handing the null pointer to the stream.
+void insertText(const char* text) {
+    if (text == NULL)
+        std::cout.setstate(std::ios::badbit);
+    else
+        std::cout << text;
+}
+
+} // namespace
+
+void println(const char* a, const char* b) {
+    insertText(a);
+    std::cout << " ";
+    insertText(b);
+    std::cout << std::endl;
+}
+
+void __dazezir_print_one(const std::string& s) { std::cout << s; }

@@ -1,0 +1,86 @@
+// Runs code or whole programs as child processes and collects what they leave.
+#include "support/child_process.h"
+
+#include "support/temp_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Points the standard handles of the current (child) process at the given files.
+void redirectStandardHandles(const std::string& in, const std::string& out, const std::string& err) {
+    const int inFd = open(in.c_str(), O_RDONLY);
+    const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (inFd < 0 || outFd < 0 || errFd < 0)
+        _exit(125);
+    dup2(inFd, 0);
+    dup2(outFd, 1);
+    dup2(errFd, 2);
+    close(inFd);
+    close(outFd);
+    close(errFd);
+}
+
+ChildResult collect(pid_t pid, const TempDir& dir) {
+    ChildResult result;
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) {
+        ADD_FAILURE() << "cannot start or wait for the child process";
+        return result;
+    }
+    if (WIFEXITED(status))
+        result.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        result.signal = WTERMSIG(status);
+    result.out = readFile(dir.file("stdout"));
+    result.err = readFile(dir.file("stderr"));
+    return result;
+}
+
+} // namespace
+
+std::ostream& operator<<(std::ostream& os, const ChildResult& r) {
+    return os << "{exit " << r.exitCode << ", signal " << r.signal << ", stdout \"" << r.out << "\", stderr \""
+              << r.err << "\"}";
+}
+
+ChildResult runInChild(const std::function<void()>& body, const std::string& input) {
+    TempDir dir;
+    dir.write("stdin", input);
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        redirectStandardHandles(dir.file("stdin"), dir.file("stdout"), dir.file("stderr"));
+        body();
+        std::exit(0);
+    }
+    return collect(pid, dir);
+}
+
+ChildResult runProgram(const std::string& path, const std::vector<std::string>& args, const std::string& input,
+                       const std::string& workDir) {
+    TempDir dir;
+    dir.write("stdin", input);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(path.c_str()));
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        redirectStandardHandles(dir.file("stdin"), dir.file("stdout"), dir.file("stderr"));
+        if (!workDir.empty() && chdir(workDir.c_str()) != 0)
+            _exit(126);
+        execv(path.c_str(), argv.data());
+        _exit(127);
+    }
+    return collect(pid, dir);
+}

@@ -1,0 +1,30 @@
+// Runs code or whole programs as child processes and collects what they leave: exit code or signal,
+// standard output and standard error, byte for byte.
+#ifndef DAZEZIR_TESTS_SUPPORT_CHILD_PROCESS_H
+#define DAZEZIR_TESTS_SUPPORT_CHILD_PROCESS_H
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct ChildResult {
+    int exitCode = -1; // the exit code, when the child exited
+    int signal = 0;    // the signal that ended the child, or 0
+    std::string out;
+    std::string err;
+};
+
+std::ostream& operator<<(std::ostream& os, const ChildResult& r);
+
+// Runs body in a forked child whose standard input reads input and whose standard output and error are
+// captured; the child then exits with code 0 as a program returning from main would (exit-time handlers
+// run). The framework's globals start as the parent has them: tests keep the parent's globals untouched.
+ChildResult runInChild(const std::function<void()>& body, const std::string& input = "");
+
+// Runs a program with the arguments (argv[0] is the path) and the given standard input, in workDir when
+// it is not empty.
+ChildResult runProgram(const std::string& path, const std::vector<std::string>& args,
+                       const std::string& input = "", const std::string& workDir = "");
+
+#endif
