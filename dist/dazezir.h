@@ -20,7 +20,7 @@
 #include <vector>
 
 #if defined(__GNUC__) || defined(__clang__)
-#define DAZEZIR_PRINTF_FORMAT(formatIndex, firstArgument)                                                     \
+#define DAZEZIR_PRINTF_FORMAT(formatIndex, firstArgument)                                                    \
     __attribute__((format(printf, formatIndex, firstArgument)))
 #else
 #define DAZEZIR_PRINTF_FORMAT(formatIndex, firstArgument)
@@ -39,7 +39,7 @@ std::string __dazezir_vformat(const char* fmt, va_list args);
 
 // Declares the string target holding the variable arguments of the enclosing "..." function formatted by
 // fmt, its last named parameter, through the shared buffer.
-#define DAZEZIR_FORMAT_VARIADIC(target, fmt)                                                                  \
+#define DAZEZIR_FORMAT_VARIADIC(target, fmt)                                                                 \
     std::string target;                                                                                      \
     do {                                                                                                     \
         va_list dazezirArguments;                                                                            \
@@ -55,7 +55,7 @@ std::string format(const char* fmt, ...) DAZEZIR_PRINTF_FORMAT(1, 2);
 // The same with the format held in a string (only a std::string selects this form).
 template <typename Format, typename... Args>
 typename std::enable_if<std::is_same<Format, std::string>::value, std::string>::type format(const Format& fmt,
-                                                                                           Args... args) {
+                                                                                            Args... args) {
     return format(fmt.c_str(), args...);
 }
 
@@ -798,7 +798,9 @@ void __dazezir_writeResultFile(InStream& stream, TResult result, const std::stri
 extern double __dazezir_points;
 
 // The partial verdict with grade n: quitf(_pc(13), "result=%d", 13) exits with code 13.
-inline TResult _pc(int n) { return TResult(_partially + n); }
+inline TResult _pc(int n) {
+    return TResult(_partially + n);
+}
 
 [[noreturn]] void __dazezir_quitp(double points, const char* message);
 [[noreturn]] void __dazezir_quitp(int points, const char* message);
@@ -811,18 +813,20 @@ inline TResult _pc(int n) { return TResult(_partially + n); }
 
 [[noreturn]] void __dazezir_expectedButFound(TResult result, std::string expected, std::string found,
                                              const char* prepend);
-[[noreturn]] void __dazezir_expectedButFound(TResult result, double expected, double found, const char* prepend);
+[[noreturn]] void __dazezir_expectedButFound(TResult result, double expected, double found,
+                                             const char* prepend);
 
 // Ends with the verdict and "expected '...', but found '...'", after an optional formatted context:
-// expectedButFound(_wa, ja, pa, "line %d", 7). Value types: double, float, long double, std::string, const char*.
+// expectedButFound(_wa, ja, pa, "line %d", 7). Value types: double, float, long double, std::string, const
+// char*.
 template <typename T>
 [[noreturn]] void expectedButFound(TResult result, T expected, T found, const char* prependFormat = "", ...);
 template <>
-[[noreturn]] void expectedButFound<double>(TResult result, double expected, double found, const char* prependFormat,
-                                           ...);
+[[noreturn]] void expectedButFound<double>(TResult result, double expected, double found,
+                                           const char* prependFormat, ...);
 template <>
-[[noreturn]] void expectedButFound<float>(TResult result, float expected, float found, const char* prependFormat,
-                                          ...);
+[[noreturn]] void expectedButFound<float>(TResult result, float expected, float found,
+                                          const char* prependFormat, ...);
 template <>
 [[noreturn]] void expectedButFound<long double>(TResult result, long double expected, long double found,
                                                 const char* prependFormat, ...);
@@ -982,12 +986,24 @@ template <typename T> std::string integerToString(T value) {
 
 } // namespace
 
-std::string vtos(int value) { return integerToString(value); }
-std::string vtos(long value) { return integerToString(value); }
-std::string vtos(long long value) { return integerToString(value); }
-std::string vtos(unsigned int value) { return integerToString(value); }
-std::string vtos(unsigned long value) { return integerToString(value); }
-std::string vtos(unsigned long long value) { return integerToString(value); }
+std::string vtos(int value) {
+    return integerToString(value);
+}
+std::string vtos(long value) {
+    return integerToString(value);
+}
+std::string vtos(long long value) {
+    return integerToString(value);
+}
+std::string vtos(unsigned int value) {
+    return integerToString(value);
+}
+std::string vtos(unsigned long value) {
+    return integerToString(value);
+}
+std::string vtos(unsigned long long value) {
+    return integerToString(value);
+}
 
 std::string vtos(double value) {
     // One stream for the whole run, with the classic locale so that the text never depends on a locale the
@@ -1020,7 +1036,9 @@ std::string __dazezir_part(const std::string& s) {
 
 namespace {
 
-bool isTrimmedBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isTrimmedBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 // The membership table of a separator string, indexed by unsigned byte.
 struct SeparatorSet {
@@ -1111,7 +1129,9 @@ void println(const char* a, const char* b) {
     std::cout << std::endl;
 }
 
-void __dazezir_print_one(const std::string& s) { std::cout << s; }
+void __dazezir_print_one(const std::string& s) {
+    std::cout << s;
+}
 // ---- end of framework/text/text_helpers.cpp ----
 // ---- framework/run/verdicts.cpp ----
 // Verdicts and the quit sequence: every verdict and failure of the framework ends in InStream::quit.
@@ -1135,12 +1155,24 @@ struct VerdictWord {
 
 bool wordFor(TResult result, VerdictWord& out) {
     switch (result) {
-    case _ok: out = VerdictWord{"ok ", 10, _ok}; return true;
-    case _wa: out = VerdictWord{"wrong answer ", 12, _wa}; return true;
-    case _pe: out = VerdictWord{"wrong output format ", 12, _pe}; return true;
-    case _fail: out = VerdictWord{"FAIL ", 12, _fail}; return true;
-    case _extra_data: out = VerdictWord{"wrong output format ", 11, _pe}; return true;
-    case _points: out = VerdictWord{"points ", 14, _points}; return true;
+    case _ok:
+        out = VerdictWord{"ok ", 10, _ok};
+        return true;
+    case _wa:
+        out = VerdictWord{"wrong answer ", 12, _wa};
+        return true;
+    case _pe:
+        out = VerdictWord{"wrong output format ", 12, _pe};
+        return true;
+    case _fail:
+        out = VerdictWord{"FAIL ", 12, _fail};
+        return true;
+    case _extra_data:
+        out = VerdictWord{"wrong output format ", 11, _pe};
+        return true;
+    case _points:
+        out = VerdictWord{"points ", 14, _points};
+        return true;
     default:
         if (result > 15) {
             out = VerdictWord{"partially correct (" + vtos(int(result) - _partially) + ") ", 14, result};
@@ -1150,7 +1182,9 @@ bool wordFor(TResult result, VerdictWord& out) {
     }
 }
 
-bool acceptsOutput(TResult result) { return result == _ok || result == _points || result > 15; }
+bool acceptsOutput(TResult result) {
+    return result == _ok || result == _points || result > 15;
+}
 
 // Positions of the bracket marks when the bracket is well formed: each mark once, the open one first.
 bool findBracket(const std::string& message, size_t& open, size_t& close) {
@@ -1198,18 +1232,28 @@ void unsetTestCase() {
 
 int resultExitCode(TResult r) {
     switch (r) {
-    case _ok: return 0;
-    case _wa: return 1;
-    case _pe: return 2;
-    case _fail: return 3;
-    case _extra_data: return 4;
-    case _points: return 7;
-    case _unexpected_eof: return 2;
-    default: return r > 15 ? int(r) - _partially : 3;
+    case _ok:
+        return 0;
+    case _wa:
+        return 1;
+    case _pe:
+        return 2;
+    case _fail:
+        return 3;
+    case _extra_data:
+        return 4;
+    case _points:
+        return 7;
+    case _unexpected_eof:
+        return 2;
+    default:
+        return r > 15 ? int(r) - _partially : 3;
     }
 }
 
-void __dazezir_markExiting() { exiting = true; }
+void __dazezir_markExiting() {
+    exiting = true;
+}
 
 void halt(int exitCode) {
     if (exiting) {
@@ -1223,7 +1267,9 @@ void halt(int exitCode) {
     std::exit(exitCode);
 }
 
-void InStream::textColor(unsigned short color) { __dazezir_setConsoleAttribute(color); }
+void InStream::textColor(unsigned short color) {
+    __dazezir_setConsoleAttribute(color);
+}
 
 void InStream::quitscr(unsigned short color, const char* msg) {
     if (!resultName.empty())
@@ -1233,7 +1279,9 @@ void InStream::quitscr(unsigned short color, const char* msg) {
     textColor(7);
 }
 
-void InStream::quitscrS(unsigned short color, std::string msg) { quitscr(color, msg.c_str()); }
+void InStream::quitscrS(unsigned short color, std::string msg) {
+    quitscr(color, msg.c_str());
+}
 
 void InStream::quit(TResult result, const char* msg) {
     if (DazezirFinalizeGuard::alive)
@@ -1244,7 +1292,8 @@ void InStream::quit(TResult result, const char* msg) {
     if (__dazezir_hasTestCase) {
         const std::string number = vtos(__dazezir_testCase);
         if (result == _ok)
-            message = __dazezir_appendMessage(message, number + (__dazezir_testCase == 1 ? " test case" : " test cases"));
+            message = __dazezir_appendMessage(
+                message, number + (__dazezir_testCase == 1 ? " test case" : " test cases"));
         else
             message = __dazezir_appendMessage(message, "test case " + number);
     }
@@ -1252,7 +1301,8 @@ void InStream::quit(TResult result, const char* msg) {
     if (messageLengthLimit >= 0 && message.length() > size_t(messageLengthLimit)) {
         const std::string warning =
             "message length exceeds " + vtos(messageLengthLimit) + ", the message is truncated: ";
-        const size_t kept = size_t(messageLengthLimit) > warning.length() ? messageLengthLimit - warning.length() : 0;
+        const size_t kept =
+            size_t(messageLengthLimit) > warning.length() ? messageLengthLimit - warning.length() : 0;
         message = warning + message.substr(0, kept);
     }
 
@@ -1291,7 +1341,9 @@ void InStream::quit(TResult result, const char* msg) {
     halt(resultExitCode(result));
 }
 
-void InStream::quits(TResult result, std::string msg) { quit(result, msg.c_str()); }
+void InStream::quits(TResult result, std::string msg) {
+    quit(result, msg.c_str());
+}
 
 void InStream::quitf(TResult result, const char* msg, ...) {
     DAZEZIR_FORMAT_VARIADIC(message, msg);
@@ -1317,9 +1369,13 @@ void InStream::__dazezir_ensure(bool cond, const std::string& msg) {
         quit(_wa, msg.c_str());
 }
 
-void quit(TResult result, const char* msg) { ouf.quit(result, msg); }
+void quit(TResult result, const char* msg) {
+    ouf.quit(result, msg);
+}
 
-void quit(TResult result, const std::string& msg) { ouf.quit(result, msg.c_str()); }
+void quit(TResult result, const std::string& msg) {
+    ouf.quit(result, msg.c_str());
+}
 
 void quitf(TResult result, const char* fmt, ...) {
     DAZEZIR_FORMAT_VARIADIC(message, fmt);
@@ -1367,7 +1423,9 @@ void __dazezir_setUntranslatedMode(std::FILE* file) {
 
 namespace {
 
-bool colorsWanted() { return isatty(fileno(stderr)) && std::getenv("NO_COLOR") == NULL; }
+bool colorsWanted() {
+    return isatty(fileno(stderr)) && std::getenv("NO_COLOR") == NULL;
+}
 
 } // namespace
 
@@ -1404,8 +1462,9 @@ random_t::random_t() : seed(3905348978240129619LL) {}
 
 // All arithmetic on the state is done unsigned, so that the wrap-around modulo 2^64 is defined.
 void random_t::step() {
-    seed = (long long)(((unsigned long long)seed * (unsigned long long)multiplier + (unsigned long long)addend) &
-                       (unsigned long long)mask);
+    seed =
+        (long long)(((unsigned long long)seed * (unsigned long long)multiplier + (unsigned long long)addend) &
+                    (unsigned long long)mask);
 }
 
 void random_t::setSeed(int argc, char* argv[]) {
@@ -1460,22 +1519,25 @@ void registerGen(int argc, char* argv[], int randomGeneratorVersion) {
 }
 
 void registerGen(int argc, char* argv[]) {
-    std::fprintf(stderr,
-                 "Use registerGen(argc, argv, 0) or registerGen(argc, argv, 1)."
-                 " The third parameter stands for the random generator version."
-                 " If you are trying to compile old generator use macro -DUSE_RND_AS_BEFORE_087 or "
-                 "registerGen(argc, argv, 0)."
-                 " Version 1 has been released on Spring, 2013. Use it to write new generators.\n\n");
+    std::fprintf(stderr, "Use registerGen(argc, argv, 0) or registerGen(argc, argv, 1)."
+                         " The third parameter stands for the random generator version."
+                         " If you are trying to compile old generator use macro -DUSE_RND_AS_BEFORE_087 or "
+                         "registerGen(argc, argv, 0)."
+                         " Version 1 has been released on Spring, 2013. Use it to write new generators.\n\n");
     registerGen(argc, argv, 0);
 }
 
 // These replace the runtime's functions for the whole program: a generator draws from rnd only.
-extern "C" int rand(void) { quitf(_fail, "Don't use rand(), use rnd.next() instead"); }
+extern "C" int rand(void) {
+    quitf(_fail, "Don't use rand(), use rnd.next() instead");
+}
 
 extern "C" void srand(unsigned int seed) {
     quitf(_fail,
-          "Don't use srand(), you should use 'registerGen(argc, argv, 1);' to initialize generator seed by hash code "
-          "of the command line params. The third parameter is randomGeneratorVersion (currently the latest is 1) "
+          "Don't use srand(), you should use 'registerGen(argc, argv, 1);' to initialize generator seed by "
+          "hash code "
+          "of the command line params. The third parameter is randomGeneratorVersion (currently the latest "
+          "is 1) "
           "[ignored seed=%u].",
           seed);
 }
@@ -1573,11 +1635,21 @@ bool __dazezir_isNaN(double value) {
 void InStream::xmlSafeWrite(std::FILE* file, const char* msg) {
     for (const char* p = msg; *p != 0; p++) {
         switch (*p) {
-        case '&': std::fprintf(file, "%s", "&amp;"); break;
-        case '<': std::fprintf(file, "%s", "&lt;"); break;
-        case '>': std::fprintf(file, "%s", "&gt;"); break;
-        case '"': std::fprintf(file, "%s", "&quot;"); break;
-        default: std::fprintf(file, "%c", (unsigned char)*p < 32 ? '.' : *p); break;
+        case '&':
+            std::fprintf(file, "%s", "&amp;");
+            break;
+        case '<':
+            std::fprintf(file, "%s", "&lt;");
+            break;
+        case '>':
+            std::fprintf(file, "%s", "&gt;");
+            break;
+        case '"':
+            std::fprintf(file, "%s", "&quot;");
+            break;
+        default:
+            std::fprintf(file, "%c", (unsigned char)*p < 32 ? '.' : *p);
+            break;
         }
     }
 }
@@ -1592,14 +1664,16 @@ namespace {
 // The opening element of the XML form; a points verdict without a finite score is refused.
 void writeOpeningElement(InStream& stream, std::FILE* file, TResult result) {
     if (result > 15) {
-        std::fprintf(file, "<result outcome = \"%s\" pctype = \"%d\">", outcomes[16].c_str(), int(result) - _partially);
+        std::fprintf(file, "<result outcome = \"%s\" pctype = \"%d\">", outcomes[16].c_str(),
+                     int(result) - _partially);
     } else if (result == _points) {
         if (__dazezir_points > DBL_MAX) {
             std::fclose(file);
             stream.quit(_fail, "Expected points, but infinity found");
         }
         const std::string points = removeDoubleTrailingZeroes(format("%.10f", __dazezir_points));
-        std::fprintf(file, "<result outcome = \"%s\" points = \"%s\">", outcomes[_points].c_str(), points.c_str());
+        std::fprintf(file, "<result outcome = \"%s\" points = \"%s\">", outcomes[_points].c_str(),
+                     points.c_str());
     } else {
         std::fprintf(file, "<result outcome = \"%s\">", outcomes[result].c_str());
     }
@@ -1639,18 +1713,28 @@ void __dazezir_quitp(int points, const char* message) {
     quit(_points, message == NULL || *message == 0 ? score : score + " " + message);
 }
 
-void quitp(float points, const std::string& message) { __dazezir_quitp(double(points), message.c_str()); }
-void quitp(double points, const std::string& message) { __dazezir_quitp(points, message.c_str()); }
-void quitp(long double points, const std::string& message) { __dazezir_quitp(double(points), message.c_str()); }
-void quitp(int points, const std::string& message) { __dazezir_quitp(points, message.c_str()); }
+void quitp(float points, const std::string& message) {
+    __dazezir_quitp(double(points), message.c_str());
+}
+void quitp(double points, const std::string& message) {
+    __dazezir_quitp(points, message.c_str());
+}
+void quitp(long double points, const std::string& message) {
+    __dazezir_quitp(double(points), message.c_str());
+}
+void quitp(int points, const std::string& message) {
+    __dazezir_quitp(points, message.c_str());
+}
 
-void __dazezir_expectedButFound(TResult result, std::string expected, std::string found, const char* prepend) {
+void __dazezir_expectedButFound(TResult result, std::string expected, std::string found,
+                                const char* prepend) {
     const std::string context = __dazezir_part(prepend);
     expected = __dazezir_part(expected);
     found = __dazezir_part(found);
     if (context.empty())
         quit(result, format("expected '%s', but found '%s'", expected.c_str(), found.c_str()));
-    quit(result, format("%s: expected '%s', but found '%s'", context.c_str(), expected.c_str(), found.c_str()));
+    quit(result,
+         format("%s: expected '%s', but found '%s'", context.c_str(), expected.c_str(), found.c_str()));
 }
 
 void __dazezir_expectedButFound(TResult result, double expected, double found, const char* prepend) {
@@ -1700,14 +1784,16 @@ void expectedButFound<const char*>(TResult result, const char* expected, const c
 
 const char* latestFeatures[84] = {
     "Fixed hypothetical UB in stringToDouble and stringToStrictDouble",
-    "rnd.partition(size, sum[, min_part=0]) returns random (unsorted) partition which is a representation of the "
+    "rnd.partition(size, sum[, min_part=0]) returns random (unsorted) partition which is a representation of "
+    "the "
     "given `sum` as a sum of `size` positive integers (or >=min_part if specified)",
     "rnd.distinct(size, n) and rnd.distinct(size, from, to)",
     "opt<bool>(\"some_missing_key\") returns false now",
     "has_opt(key)",
     "Abort validator on validator.testset()/validator.group() if registered without using command line",
     "Print integer range violations in a human readable way like `violates the range [1, 10^9]`",
-    "Opts supported: use them like n = opt<int>(\"n\"), in a command line you can use an exponential notation",
+    "Opts supported: use them like n = opt<int>(\"n\"), in a command line you can use an exponential "
+    "notation",
     "Reformatted",
     "Use setTestCase(i) or unsetTestCase() to support test cases (you can use it in any type of program: "
     "generator, interactor, validator or checker)",
@@ -1731,7 +1817,8 @@ const char* latestFeatures[84] = {
     "Introduced space-separated read functions: readWords/readTokens, multilines read functions: "
     "readStrings/readLines",
     "Introduced space-separated read functions: "
-    "readInts/readIntegers/readLongs/readUnsignedLongs/readDoubles/readReals/readStrictDoubles/readStrictReals",
+    "readInts/readIntegers/readLongs/readUnsignedLongs/readDoubles/readReals/readStrictDoubles/"
+    "readStrictReals",
     "Introduced split/tokenize functions to separate string by given char",
     "Introduced InStream::readUnsignedLong and InStream::readLong with unsigned long long paramerters",
     "Supported --testOverviewLogFileName for validator: bounds hits + features",
@@ -1739,16 +1826,20 @@ const char* latestFeatures[84] = {
     "POINTS_EXIT_CODE returned back to 7 (instead of 0)",
     "Removed disable buffers for interactive problems, because it works unexpectedly in wine",
     "InStream over string: constructor of InStream from base InStream to inherit policies and std::string",
-    "Added expectedButFound quit function, examples: expectedButFound(_wa, 10, 20), expectedButFound(_fail, ja, "
+    "Added expectedButFound quit function, examples: expectedButFound(_wa, 10, 20), expectedButFound(_fail, "
+    "ja, "
     "pa, \"[n=%d,m=%d]\", n, m)",
     "Fixed incorrect interval parsing in patterns",
     "Use registerGen(argc, argv, 1) to develop new generator, use registerGen(argc, argv, 0) to compile old "
     "generators (originally created for dazezir under 0.8.7)",
     "Introduced disableFinalizeGuard() to switch off finalization checkings",
-    "Use join() functions to format a range of items as a single string (separated by spaces or other separators)",
-    "Use -DENABLE_UNEXPECTED_EOF to enable special exit code (by default, 8) in case of unexpected eof. It is good "
+    "Use join() functions to format a range of items as a single string (separated by spaces or other "
+    "separators)",
+    "Use -DENABLE_UNEXPECTED_EOF to enable special exit code (by default, 8) in case of unexpected eof. It "
+    "is good "
     "idea to use it in interactors",
-    "Use -DUSE_RND_AS_BEFORE_087 to compile in compatibility mode with random behavior of versions before 0.8.7",
+    "Use -DUSE_RND_AS_BEFORE_087 to compile in compatibility mode with random behavior of versions before "
+    "0.8.7",
     "Fixed bug with nan in stringToDouble",
     "Fixed issue around overloads for size_t on x64",
     "Added attribute 'points' to the XML output in case of result=_points",
@@ -1756,7 +1847,8 @@ const char* latestFeatures[84] = {
     "Introduced InStream function readWordTo/readTokenTo/readStringTo/readLineTo for faster reading",
     "Introduced global functions: format(), englishEnding(), upperCase(), lowerCase(), compress()",
     "Manual buffer in InStreams, some IO speed improvements",
-    "Introduced quitif(bool, const char* pattern, ...) which delegates to quitf() in case of first argument is true",
+    "Introduced quitif(bool, const char* pattern, ...) which delegates to quitf() in case of first argument "
+    "is true",
     "Introduced guard against missed quitf() in checker or readEof() in validators",
     "Supported readStrictReal/readStrictDouble - to use in validators to check strictly float numbers",
     "Supported registerInteraction(argc, argv)",
@@ -1835,7 +1927,9 @@ const std::string helpHint = "\nUse \"--help\" to get help information";
 const std::string validatorUsage = "Validator must be run with the following arguments: "
                                    "[--testset testset] [--group group] [--testOverviewLogFileName fileName]";
 
-bool equals(const char* argument, const char* text) { return argument != NULL && std::strcmp(argument, text) == 0; }
+bool equals(const char* argument, const char* text) {
+    return argument != NULL && std::strcmp(argument, text) == 0;
+}
 
 // The steps every registration begins with.
 void beginRegistration(TDazezirMode mode) {
@@ -1883,7 +1977,8 @@ void __dazezir_ensuresPreconditions() {
         double value = 0;
         std::memcpy(&value, &patterns[i], sizeof(value));
         if (!__dazezir_isNaN(value))
-            quit(_fail, "Function __dazezir_isNaN is not working correctly: possible reason is '-ffast-math'");
+            quit(_fail,
+                 "Function __dazezir_isNaN is not working correctly: possible reason is '-ffast-math'");
     }
 }
 
@@ -1964,7 +2059,9 @@ void startTest(int test) {
         __dazezir_fail("Unable to write file '" + name + "'");
 }
 
-void disableFinalizeGuard() { DazezirFinalizeGuard::alive = false; }
+void disableFinalizeGuard() {
+    DazezirFinalizeGuard::alive = false;
+}
 // ---- end of framework/run/roles.cpp ----
 // ---- framework/run/globals.cpp ----
 // The framework's global objects, all defined here in their creation order.
@@ -1990,9 +2087,10 @@ bool __dazezir_ToutWatch::toutDestroyed = false;
 char __dazezir_format_buffer[__dazezir_format_buffer_size];
 
 // Dynamic initialisation, in this order.
-std::string outcomes[17] = {"accepted", "wrong-answer", "presentation-error", "fail", "fail", "points", "reserved",
-                            "reserved", "unexpected-eof", "reserved", "reserved", "reserved", "reserved", "reserved",
-                            "reserved", "reserved", "partially-correct"};
+std::string outcomes[17] = {
+    "accepted", "wrong-answer",   "presentation-error", "fail",     "fail",     "points",   "reserved",
+    "reserved", "unexpected-eof", "reserved",           "reserved", "reserved", "reserved", "reserved",
+    "reserved", "reserved",       "partially-correct"};
 InStream inf;
 InStream ouf;
 InStream ans;

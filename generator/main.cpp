@@ -32,7 +32,8 @@ public:
     void putInt(long long value) {
         char digits[24];
         int count = 0;
-        unsigned long long magnitude = value < 0 ? 0ULL - (unsigned long long)value : (unsigned long long)value;
+        unsigned long long magnitude =
+            value < 0 ? 0ULL - (unsigned long long)value : (unsigned long long)value;
         do {
             digits[count++] = char('0' + magnitude % 10);
             magnitude /= 10;
@@ -75,7 +76,9 @@ int argumentToInt(const char* text) {
 }
 
 // Draws in [from, to] with the count formed in 64 bits.
-int nextInRange(int from, int to) { return int((long long)from + rnd.next((long long)to - (long long)from + 1)); }
+int nextInRange(int from, int to) {
+    return int((long long)from + rnd.next((long long)to - (long long)from + 1));
+}
 
 } // namespace
 

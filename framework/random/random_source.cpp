@@ -16,8 +16,9 @@ random_t::random_t() : seed(3905348978240129619LL) {}
 
 // All arithmetic on the state is done unsigned, so that the wrap-around modulo 2^64 is defined.
 void random_t::step() {
-    seed = (long long)(((unsigned long long)seed * (unsigned long long)multiplier + (unsigned long long)addend) &
-                       (unsigned long long)mask);
+    seed =
+        (long long)(((unsigned long long)seed * (unsigned long long)multiplier + (unsigned long long)addend) &
+                    (unsigned long long)mask);
 }
 
 void random_t::setSeed(int argc, char* argv[]) {
@@ -72,22 +73,25 @@ void registerGen(int argc, char* argv[], int randomGeneratorVersion) {
 }
 
 void registerGen(int argc, char* argv[]) {
-    std::fprintf(stderr,
-                 "Use registerGen(argc, argv, 0) or registerGen(argc, argv, 1)."
-                 " The third parameter stands for the random generator version."
-                 " If you are trying to compile old generator use macro -DUSE_RND_AS_BEFORE_087 or "
-                 "registerGen(argc, argv, 0)."
-                 " Version 1 has been released on Spring, 2013. Use it to write new generators.\n\n");
+    std::fprintf(stderr, "Use registerGen(argc, argv, 0) or registerGen(argc, argv, 1)."
+                         " The third parameter stands for the random generator version."
+                         " If you are trying to compile old generator use macro -DUSE_RND_AS_BEFORE_087 or "
+                         "registerGen(argc, argv, 0)."
+                         " Version 1 has been released on Spring, 2013. Use it to write new generators.\n\n");
     registerGen(argc, argv, 0);
 }
 
 // These replace the runtime's functions for the whole program: a generator draws from rnd only.
-extern "C" int rand(void) { quitf(_fail, "Don't use rand(), use rnd.next() instead"); }
+extern "C" int rand(void) {
+    quitf(_fail, "Don't use rand(), use rnd.next() instead");
+}
 
 extern "C" void srand(unsigned int seed) {
     quitf(_fail,
-          "Don't use srand(), you should use 'registerGen(argc, argv, 1);' to initialize generator seed by hash code "
-          "of the command line params. The third parameter is randomGeneratorVersion (currently the latest is 1) "
+          "Don't use srand(), you should use 'registerGen(argc, argv, 1);' to initialize generator seed by "
+          "hash code "
+          "of the command line params. The third parameter is randomGeneratorVersion (currently the latest "
+          "is 1) "
           "[ignored seed=%u].",
           seed);
 }

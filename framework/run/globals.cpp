@@ -22,9 +22,10 @@ bool __dazezir_ToutWatch::toutDestroyed = false;
 char __dazezir_format_buffer[__dazezir_format_buffer_size];
 
 // Dynamic initialisation, in this order.
-std::string outcomes[17] = {"accepted", "wrong-answer", "presentation-error", "fail", "fail", "points", "reserved",
-                            "reserved", "unexpected-eof", "reserved", "reserved", "reserved", "reserved", "reserved",
-                            "reserved", "reserved", "partially-correct"};
+std::string outcomes[17] = {
+    "accepted", "wrong-answer",   "presentation-error", "fail",     "fail",     "points",   "reserved",
+    "reserved", "unexpected-eof", "reserved",           "reserved", "reserved", "reserved", "reserved",
+    "reserved", "reserved",       "partially-correct"};
 InStream inf;
 InStream ouf;
 InStream ans;

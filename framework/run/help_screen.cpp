@@ -8,14 +8,16 @@
 
 const char* latestFeatures[84] = {
     "Fixed hypothetical UB in stringToDouble and stringToStrictDouble",
-    "rnd.partition(size, sum[, min_part=0]) returns random (unsorted) partition which is a representation of the "
+    "rnd.partition(size, sum[, min_part=0]) returns random (unsorted) partition which is a representation of "
+    "the "
     "given `sum` as a sum of `size` positive integers (or >=min_part if specified)",
     "rnd.distinct(size, n) and rnd.distinct(size, from, to)",
     "opt<bool>(\"some_missing_key\") returns false now",
     "has_opt(key)",
     "Abort validator on validator.testset()/validator.group() if registered without using command line",
     "Print integer range violations in a human readable way like `violates the range [1, 10^9]`",
-    "Opts supported: use them like n = opt<int>(\"n\"), in a command line you can use an exponential notation",
+    "Opts supported: use them like n = opt<int>(\"n\"), in a command line you can use an exponential "
+    "notation",
     "Reformatted",
     "Use setTestCase(i) or unsetTestCase() to support test cases (you can use it in any type of program: "
     "generator, interactor, validator or checker)",
@@ -39,7 +41,8 @@ const char* latestFeatures[84] = {
     "Introduced space-separated read functions: readWords/readTokens, multilines read functions: "
     "readStrings/readLines",
     "Introduced space-separated read functions: "
-    "readInts/readIntegers/readLongs/readUnsignedLongs/readDoubles/readReals/readStrictDoubles/readStrictReals",
+    "readInts/readIntegers/readLongs/readUnsignedLongs/readDoubles/readReals/readStrictDoubles/"
+    "readStrictReals",
     "Introduced split/tokenize functions to separate string by given char",
     "Introduced InStream::readUnsignedLong and InStream::readLong with unsigned long long paramerters",
     "Supported --testOverviewLogFileName for validator: bounds hits + features",
@@ -47,16 +50,20 @@ const char* latestFeatures[84] = {
     "POINTS_EXIT_CODE returned back to 7 (instead of 0)",
     "Removed disable buffers for interactive problems, because it works unexpectedly in wine",
     "InStream over string: constructor of InStream from base InStream to inherit policies and std::string",
-    "Added expectedButFound quit function, examples: expectedButFound(_wa, 10, 20), expectedButFound(_fail, ja, "
+    "Added expectedButFound quit function, examples: expectedButFound(_wa, 10, 20), expectedButFound(_fail, "
+    "ja, "
     "pa, \"[n=%d,m=%d]\", n, m)",
     "Fixed incorrect interval parsing in patterns",
     "Use registerGen(argc, argv, 1) to develop new generator, use registerGen(argc, argv, 0) to compile old "
     "generators (originally created for dazezir under 0.8.7)",
     "Introduced disableFinalizeGuard() to switch off finalization checkings",
-    "Use join() functions to format a range of items as a single string (separated by spaces or other separators)",
-    "Use -DENABLE_UNEXPECTED_EOF to enable special exit code (by default, 8) in case of unexpected eof. It is good "
+    "Use join() functions to format a range of items as a single string (separated by spaces or other "
+    "separators)",
+    "Use -DENABLE_UNEXPECTED_EOF to enable special exit code (by default, 8) in case of unexpected eof. It "
+    "is good "
     "idea to use it in interactors",
-    "Use -DUSE_RND_AS_BEFORE_087 to compile in compatibility mode with random behavior of versions before 0.8.7",
+    "Use -DUSE_RND_AS_BEFORE_087 to compile in compatibility mode with random behavior of versions before "
+    "0.8.7",
     "Fixed bug with nan in stringToDouble",
     "Fixed issue around overloads for size_t on x64",
     "Added attribute 'points' to the XML output in case of result=_points",
@@ -64,7 +71,8 @@ const char* latestFeatures[84] = {
     "Introduced InStream function readWordTo/readTokenTo/readStringTo/readLineTo for faster reading",
     "Introduced global functions: format(), englishEnding(), upperCase(), lowerCase(), compress()",
     "Manual buffer in InStreams, some IO speed improvements",
-    "Introduced quitif(bool, const char* pattern, ...) which delegates to quitf() in case of first argument is true",
+    "Introduced quitif(bool, const char* pattern, ...) which delegates to quitf() in case of first argument "
+    "is true",
     "Introduced guard against missed quitf() in checker or readEof() in validators",
     "Supported readStrictReal/readStrictDouble - to use in validators to check strictly float numbers",
     "Supported registerInteraction(argc, argv)",

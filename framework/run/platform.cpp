@@ -26,7 +26,9 @@ void __dazezir_setUntranslatedMode(std::FILE* file) {
 
 namespace {
 
-bool colorsWanted() { return isatty(fileno(stderr)) && std::getenv("NO_COLOR") == NULL; }
+bool colorsWanted() {
+    return isatty(fileno(stderr)) && std::getenv("NO_COLOR") == NULL;
+}
 
 } // namespace
 

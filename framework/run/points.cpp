@@ -13,18 +13,28 @@ void __dazezir_quitp(int points, const char* message) {
     quit(_points, message == NULL || *message == 0 ? score : score + " " + message);
 }
 
-void quitp(float points, const std::string& message) { __dazezir_quitp(double(points), message.c_str()); }
-void quitp(double points, const std::string& message) { __dazezir_quitp(points, message.c_str()); }
-void quitp(long double points, const std::string& message) { __dazezir_quitp(double(points), message.c_str()); }
-void quitp(int points, const std::string& message) { __dazezir_quitp(points, message.c_str()); }
+void quitp(float points, const std::string& message) {
+    __dazezir_quitp(double(points), message.c_str());
+}
+void quitp(double points, const std::string& message) {
+    __dazezir_quitp(points, message.c_str());
+}
+void quitp(long double points, const std::string& message) {
+    __dazezir_quitp(double(points), message.c_str());
+}
+void quitp(int points, const std::string& message) {
+    __dazezir_quitp(points, message.c_str());
+}
 
-void __dazezir_expectedButFound(TResult result, std::string expected, std::string found, const char* prepend) {
+void __dazezir_expectedButFound(TResult result, std::string expected, std::string found,
+                                const char* prepend) {
     const std::string context = __dazezir_part(prepend);
     expected = __dazezir_part(expected);
     found = __dazezir_part(found);
     if (context.empty())
         quit(result, format("expected '%s', but found '%s'", expected.c_str(), found.c_str()));
-    quit(result, format("%s: expected '%s', but found '%s'", context.c_str(), expected.c_str(), found.c_str()));
+    quit(result,
+         format("%s: expected '%s', but found '%s'", context.c_str(), expected.c_str(), found.c_str()));
 }
 
 void __dazezir_expectedButFound(TResult result, double expected, double found, const char* prepend) {

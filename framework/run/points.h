@@ -10,7 +10,9 @@
 extern double __dazezir_points;
 
 // The partial verdict with grade n: quitf(_pc(13), "result=%d", 13) exits with code 13.
-inline TResult _pc(int n) { return TResult(_partially + n); }
+inline TResult _pc(int n) {
+    return TResult(_partially + n);
+}
 
 [[noreturn]] void __dazezir_quitp(double points, const char* message);
 [[noreturn]] void __dazezir_quitp(int points, const char* message);
@@ -23,18 +25,20 @@ inline TResult _pc(int n) { return TResult(_partially + n); }
 
 [[noreturn]] void __dazezir_expectedButFound(TResult result, std::string expected, std::string found,
                                              const char* prepend);
-[[noreturn]] void __dazezir_expectedButFound(TResult result, double expected, double found, const char* prepend);
+[[noreturn]] void __dazezir_expectedButFound(TResult result, double expected, double found,
+                                             const char* prepend);
 
 // Ends with the verdict and "expected '...', but found '...'", after an optional formatted context:
-// expectedButFound(_wa, ja, pa, "line %d", 7). Value types: double, float, long double, std::string, const char*.
+// expectedButFound(_wa, ja, pa, "line %d", 7). Value types: double, float, long double, std::string, const
+// char*.
 template <typename T>
 [[noreturn]] void expectedButFound(TResult result, T expected, T found, const char* prependFormat = "", ...);
 template <>
-[[noreturn]] void expectedButFound<double>(TResult result, double expected, double found, const char* prependFormat,
-                                           ...);
+[[noreturn]] void expectedButFound<double>(TResult result, double expected, double found,
+                                           const char* prependFormat, ...);
 template <>
-[[noreturn]] void expectedButFound<float>(TResult result, float expected, float found, const char* prependFormat,
-                                          ...);
+[[noreturn]] void expectedButFound<float>(TResult result, float expected, float found,
+                                          const char* prependFormat, ...);
 template <>
 [[noreturn]] void expectedButFound<long double>(TResult result, long double expected, long double found,
                                                 const char* prependFormat, ...);

@@ -9,11 +9,21 @@
 void InStream::xmlSafeWrite(std::FILE* file, const char* msg) {
     for (const char* p = msg; *p != 0; p++) {
         switch (*p) {
-        case '&': std::fprintf(file, "%s", "&amp;"); break;
-        case '<': std::fprintf(file, "%s", "&lt;"); break;
-        case '>': std::fprintf(file, "%s", "&gt;"); break;
-        case '"': std::fprintf(file, "%s", "&quot;"); break;
-        default: std::fprintf(file, "%c", (unsigned char)*p < 32 ? '.' : *p); break;
+        case '&':
+            std::fprintf(file, "%s", "&amp;");
+            break;
+        case '<':
+            std::fprintf(file, "%s", "&lt;");
+            break;
+        case '>':
+            std::fprintf(file, "%s", "&gt;");
+            break;
+        case '"':
+            std::fprintf(file, "%s", "&quot;");
+            break;
+        default:
+            std::fprintf(file, "%c", (unsigned char)*p < 32 ? '.' : *p);
+            break;
         }
     }
 }
@@ -28,14 +38,16 @@ namespace {
 // The opening element of the XML form; a points verdict without a finite score is refused.
 void writeOpeningElement(InStream& stream, std::FILE* file, TResult result) {
     if (result > 15) {
-        std::fprintf(file, "<result outcome = \"%s\" pctype = \"%d\">", outcomes[16].c_str(), int(result) - _partially);
+        std::fprintf(file, "<result outcome = \"%s\" pctype = \"%d\">", outcomes[16].c_str(),
+                     int(result) - _partially);
     } else if (result == _points) {
         if (__dazezir_points > DBL_MAX) {
             std::fclose(file);
             stream.quit(_fail, "Expected points, but infinity found");
         }
         const std::string points = removeDoubleTrailingZeroes(format("%.10f", __dazezir_points));
-        std::fprintf(file, "<result outcome = \"%s\" points = \"%s\">", outcomes[_points].c_str(), points.c_str());
+        std::fprintf(file, "<result outcome = \"%s\" points = \"%s\">", outcomes[_points].c_str(),
+                     points.c_str());
     } else {
         std::fprintf(file, "<result outcome = \"%s\">", outcomes[result].c_str());
     }

@@ -21,7 +21,9 @@ const std::string helpHint = "\nUse \"--help\" to get help information";
 const std::string validatorUsage = "Validator must be run with the following arguments: "
                                    "[--testset testset] [--group group] [--testOverviewLogFileName fileName]";
 
-bool equals(const char* argument, const char* text) { return argument != NULL && std::strcmp(argument, text) == 0; }
+bool equals(const char* argument, const char* text) {
+    return argument != NULL && std::strcmp(argument, text) == 0;
+}
 
 // The steps every registration begins with.
 void beginRegistration(TDazezirMode mode) {
@@ -69,7 +71,8 @@ void __dazezir_ensuresPreconditions() {
         double value = 0;
         std::memcpy(&value, &patterns[i], sizeof(value));
         if (!__dazezir_isNaN(value))
-            quit(_fail, "Function __dazezir_isNaN is not working correctly: possible reason is '-ffast-math'");
+            quit(_fail,
+                 "Function __dazezir_isNaN is not working correctly: possible reason is '-ffast-math'");
     }
 }
 
@@ -150,4 +153,6 @@ void startTest(int test) {
         __dazezir_fail("Unable to write file '" + name + "'");
 }
 
-void disableFinalizeGuard() { DazezirFinalizeGuard::alive = false; }
+void disableFinalizeGuard() {
+    DazezirFinalizeGuard::alive = false;
+}

@@ -24,12 +24,24 @@ struct VerdictWord {
 
 bool wordFor(TResult result, VerdictWord& out) {
     switch (result) {
-    case _ok: out = VerdictWord{"ok ", 10, _ok}; return true;
-    case _wa: out = VerdictWord{"wrong answer ", 12, _wa}; return true;
-    case _pe: out = VerdictWord{"wrong output format ", 12, _pe}; return true;
-    case _fail: out = VerdictWord{"FAIL ", 12, _fail}; return true;
-    case _extra_data: out = VerdictWord{"wrong output format ", 11, _pe}; return true;
-    case _points: out = VerdictWord{"points ", 14, _points}; return true;
+    case _ok:
+        out = VerdictWord{"ok ", 10, _ok};
+        return true;
+    case _wa:
+        out = VerdictWord{"wrong answer ", 12, _wa};
+        return true;
+    case _pe:
+        out = VerdictWord{"wrong output format ", 12, _pe};
+        return true;
+    case _fail:
+        out = VerdictWord{"FAIL ", 12, _fail};
+        return true;
+    case _extra_data:
+        out = VerdictWord{"wrong output format ", 11, _pe};
+        return true;
+    case _points:
+        out = VerdictWord{"points ", 14, _points};
+        return true;
     default:
         if (result > 15) {
             out = VerdictWord{"partially correct (" + vtos(int(result) - _partially) + ") ", 14, result};
@@ -39,7 +51,9 @@ bool wordFor(TResult result, VerdictWord& out) {
     }
 }
 
-bool acceptsOutput(TResult result) { return result == _ok || result == _points || result > 15; }
+bool acceptsOutput(TResult result) {
+    return result == _ok || result == _points || result > 15;
+}
 
 // Positions of the bracket marks when the bracket is well formed: each mark once, the open one first.
 bool findBracket(const std::string& message, size_t& open, size_t& close) {
@@ -87,18 +101,28 @@ void unsetTestCase() {
 
 int resultExitCode(TResult r) {
     switch (r) {
-    case _ok: return 0;
-    case _wa: return 1;
-    case _pe: return 2;
-    case _fail: return 3;
-    case _extra_data: return 4;
-    case _points: return 7;
-    case _unexpected_eof: return 2;
-    default: return r > 15 ? int(r) - _partially : 3;
+    case _ok:
+        return 0;
+    case _wa:
+        return 1;
+    case _pe:
+        return 2;
+    case _fail:
+        return 3;
+    case _extra_data:
+        return 4;
+    case _points:
+        return 7;
+    case _unexpected_eof:
+        return 2;
+    default:
+        return r > 15 ? int(r) - _partially : 3;
     }
 }
 
-void __dazezir_markExiting() { exiting = true; }
+void __dazezir_markExiting() {
+    exiting = true;
+}
 
 void halt(int exitCode) {
     if (exiting) {
@@ -112,7 +136,9 @@ void halt(int exitCode) {
     std::exit(exitCode);
 }
 
-void InStream::textColor(unsigned short color) { __dazezir_setConsoleAttribute(color); }
+void InStream::textColor(unsigned short color) {
+    __dazezir_setConsoleAttribute(color);
+}
 
 void InStream::quitscr(unsigned short color, const char* msg) {
     if (!resultName.empty())
@@ -122,7 +148,9 @@ void InStream::quitscr(unsigned short color, const char* msg) {
     textColor(7);
 }
 
-void InStream::quitscrS(unsigned short color, std::string msg) { quitscr(color, msg.c_str()); }
+void InStream::quitscrS(unsigned short color, std::string msg) {
+    quitscr(color, msg.c_str());
+}
 
 void InStream::quit(TResult result, const char* msg) {
     if (DazezirFinalizeGuard::alive)
@@ -133,7 +161,8 @@ void InStream::quit(TResult result, const char* msg) {
     if (__dazezir_hasTestCase) {
         const std::string number = vtos(__dazezir_testCase);
         if (result == _ok)
-            message = __dazezir_appendMessage(message, number + (__dazezir_testCase == 1 ? " test case" : " test cases"));
+            message = __dazezir_appendMessage(
+                message, number + (__dazezir_testCase == 1 ? " test case" : " test cases"));
         else
             message = __dazezir_appendMessage(message, "test case " + number);
     }
@@ -141,7 +170,8 @@ void InStream::quit(TResult result, const char* msg) {
     if (messageLengthLimit >= 0 && message.length() > size_t(messageLengthLimit)) {
         const std::string warning =
             "message length exceeds " + vtos(messageLengthLimit) + ", the message is truncated: ";
-        const size_t kept = size_t(messageLengthLimit) > warning.length() ? messageLengthLimit - warning.length() : 0;
+        const size_t kept =
+            size_t(messageLengthLimit) > warning.length() ? messageLengthLimit - warning.length() : 0;
         message = warning + message.substr(0, kept);
     }
 
@@ -180,7 +210,9 @@ void InStream::quit(TResult result, const char* msg) {
     halt(resultExitCode(result));
 }
 
-void InStream::quits(TResult result, std::string msg) { quit(result, msg.c_str()); }
+void InStream::quits(TResult result, std::string msg) {
+    quit(result, msg.c_str());
+}
 
 void InStream::quitf(TResult result, const char* msg, ...) {
     DAZEZIR_FORMAT_VARIADIC(message, msg);
@@ -206,9 +238,13 @@ void InStream::__dazezir_ensure(bool cond, const std::string& msg) {
         quit(_wa, msg.c_str());
 }
 
-void quit(TResult result, const char* msg) { ouf.quit(result, msg); }
+void quit(TResult result, const char* msg) {
+    ouf.quit(result, msg);
+}
 
-void quit(TResult result, const std::string& msg) { ouf.quit(result, msg.c_str()); }
+void quit(TResult result, const std::string& msg) {
+    ouf.quit(result, msg.c_str());
+}
 
 void quitf(TResult result, const char* fmt, ...) {
     DAZEZIR_FORMAT_VARIADIC(message, fmt);

@@ -52,12 +52,24 @@ template <typename T> std::string integerToString(T value) {
 
 } // namespace
 
-std::string vtos(int value) { return integerToString(value); }
-std::string vtos(long value) { return integerToString(value); }
-std::string vtos(long long value) { return integerToString(value); }
-std::string vtos(unsigned int value) { return integerToString(value); }
-std::string vtos(unsigned long value) { return integerToString(value); }
-std::string vtos(unsigned long long value) { return integerToString(value); }
+std::string vtos(int value) {
+    return integerToString(value);
+}
+std::string vtos(long value) {
+    return integerToString(value);
+}
+std::string vtos(long long value) {
+    return integerToString(value);
+}
+std::string vtos(unsigned int value) {
+    return integerToString(value);
+}
+std::string vtos(unsigned long value) {
+    return integerToString(value);
+}
+std::string vtos(unsigned long long value) {
+    return integerToString(value);
+}
 
 std::string vtos(double value) {
     // One stream for the whole run, with the classic locale so that the text never depends on a locale the
@@ -90,7 +102,9 @@ std::string __dazezir_part(const std::string& s) {
 
 namespace {
 
-bool isTrimmedBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isTrimmedBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 // The membership table of a separator string, indexed by unsigned byte.
 struct SeparatorSet {
@@ -181,4 +195,6 @@ void println(const char* a, const char* b) {
     std::cout << std::endl;
 }
 
-void __dazezir_print_one(const std::string& s) { std::cout << s; }
+void __dazezir_print_one(const std::string& s) {
+    std::cout << s;
+}

@@ -9,7 +9,7 @@
 #include <vector>
 
 #if defined(__GNUC__) || defined(__clang__)
-#define DAZEZIR_PRINTF_FORMAT(formatIndex, firstArgument)                                                     \
+#define DAZEZIR_PRINTF_FORMAT(formatIndex, firstArgument)                                                    \
     __attribute__((format(printf, formatIndex, firstArgument)))
 #else
 #define DAZEZIR_PRINTF_FORMAT(formatIndex, firstArgument)
@@ -28,7 +28,7 @@ std::string __dazezir_vformat(const char* fmt, va_list args);
 
 // Declares the string target holding the variable arguments of the enclosing "..." function formatted by
 // fmt, its last named parameter, through the shared buffer.
-#define DAZEZIR_FORMAT_VARIADIC(target, fmt)                                                                  \
+#define DAZEZIR_FORMAT_VARIADIC(target, fmt)                                                                 \
     std::string target;                                                                                      \
     do {                                                                                                     \
         va_list dazezirArguments;                                                                            \
@@ -44,7 +44,7 @@ std::string format(const char* fmt, ...) DAZEZIR_PRINTF_FORMAT(1, 2);
 // The same with the format held in a string (only a std::string selects this form).
 template <typename Format, typename... Args>
 typename std::enable_if<std::is_same<Format, std::string>::value, std::string>::type format(const Format& fmt,
-                                                                                           Args... args) {
+                                                                                            Args... args) {
     return format(fmt.c_str(), args...);
 }
 

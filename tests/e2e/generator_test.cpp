@@ -78,7 +78,8 @@ TEST_P(Generator, FewerThanTwoArgumentsFailsWithUsage) {
         const ChildResult r = runProgram(binary(), args);
         EXPECT_EQ(r.exitCode, 3);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, "FAIL Usage: generator <hi> <lo> [more arguments...]: expected at least two arguments\n");
+        EXPECT_EQ(r.err,
+                  "FAIL Usage: generator <hi> <lo> [more arguments...]: expected at least two arguments\n");
     }
 }
 

@@ -25,7 +25,9 @@ struct VerdictCase {
     std::string resultFile; // for kPlain and kXml
 };
 
-std::string repeated(char c, size_t count) { return std::string(count, c); }
+std::string repeated(char c, size_t count) {
+    return std::string(count, c);
+}
 
 const std::string kTruncation = "message length exceeds 32000, the message is truncated: ";
 
@@ -33,14 +35,16 @@ const VerdictCase kCases[] = {
     {"WrongAnswer", "quitf-wa", kConsole, 1, "wrong answer expected 5, found 4\n", ""},
     {"MessageIsTrimmed", "quit-string", kConsole, 1, "wrong answer padded message\n", ""},
     {"QuitifActsOnlyWhenTrue", "quitif-false-then-true", kConsole, 2, "wrong output format this one\n", ""},
-    {"LongMessageIsTruncated", "long-wa", kConsole, 1, "wrong answer " + kTruncation + repeated('m', 31944) + "\n", ""},
+    {"LongMessageIsTruncated", "long-wa", kConsole, 1,
+     "wrong answer " + kTruncation + repeated('m', 31944) + "\n", ""},
     {"TruncatedBracketKeepsItsOpenMark", "long-open-mark", kConsole, 1,
      "wrong answer " + kTruncation + "ab\x0B" + repeated('m', 31941) + "\n", ""},
     {"AcceptedWithOneTestCase", "testcase-ok-1", kConsole, 0, "ok  (1 test case)\n", ""},
     {"AcceptedWithSevenTestCases", "testcase-ok-7", kConsole, 0, "ok  (7 test cases)\n", ""},
     {"WrongAnswerInTestCase", "testcase-wa-7", kConsole, 1, "wrong answer x (test case 7)\n", ""},
     {"UnsetTestCaseAddsNothing", "testcase-unset", kConsole, 1, "wrong answer x\n", ""},
-    {"TestCaseAndStreamShareOneBracket", "testcase-on-input", kConsole, 3, "FAIL x (test case 3, in.txt)\n", ""},
+    {"TestCaseAndStreamShareOneBracket", "testcase-on-input", kConsole, 3, "FAIL x (test case 3, in.txt)\n",
+     ""},
     {"AcceptedOnUnopenedOutputFails", "unopened-ok", kConsole, 3, "FAIL done ()\n", ""},
     {"EnsureOnInputFails", "ensuref-input", kConsole, 3, "FAIL bad (in.txt)\n", ""},
     {"EnsureOnOutputIsWrongAnswer", "ensure-output", kConsole, 1, "wrong answer bad\n", ""},
@@ -65,18 +69,22 @@ const VerdictCase kCases[] = {
     {"PointsFromFloat", "points-float", kConsole, 7, "points 0.50 f\n", ""},
     {"PointsFromLongDouble", "points-long-double", kConsole, 7, "points 3.0 ld\n", ""},
     {"PointsWithoutScoreOnConsole", "points-none", kConsole, 7, "points no score\n", ""},
-    {"ExpectedButFoundDoubles", "ebf-double", kConsole, 1, "wrong answer expected '1.50', but found '2.0'\n", ""},
+    {"ExpectedButFoundDoubles", "ebf-double", kConsole, 1, "wrong answer expected '1.50', but found '2.0'\n",
+     ""},
     {"ExpectedButFoundStringsWithContext", "ebf-string", kConsole, 1,
      "wrong answer line 7: expected 'abc', but found 'abd'\n", ""},
     {"ExpectedButFoundShortensLongTexts", "ebf-long", kConsole, 1,
-     "wrong answer expected 'short', but found '" + repeated('a', 30) + "..." + repeated('b', 31) + "'\n", ""},
-    {"ExpectedButFoundFailKeepsItsWording", "ebf-fail", kConsole, 3, "FAIL case: expected '1.0', but found '2.0'\n",
+     "wrong answer expected 'short', but found '" + repeated('a', 30) + "..." + repeated('b', 31) + "'\n",
      ""},
+    {"ExpectedButFoundFailKeepsItsWording", "ebf-fail", kConsole, 3,
+     "FAIL case: expected '1.0', but found '2.0'\n", ""},
     {"ExpectedButFoundLongDoubles", "ebf-long-double", kConsole, 2,
      "wrong output format expected '0.250', but found '-1.0'\n", ""},
-    {"ConsoleKeepsSpecialCharacters", "xml-escape", kConsole, 1, "wrong answer a<b>&\"c'\td\xE9 (test case 2)\n", ""},
+    {"ConsoleKeepsSpecialCharacters", "xml-escape", kConsole, 1,
+     "wrong answer a<b>&\"c'\td\xE9 (test case 2)\n", ""},
     {"PlainResultFile", "quitf-wa", kPlain, 1, kSeeFile, "expected 5, found 4"},
-    {"PlainResultFileKeepsSpecialCharacters", "xml-escape", kPlain, 1, kSeeFile, "a<b>&\"c'\td\xE9 (test case 2)"},
+    {"PlainResultFileKeepsSpecialCharacters", "xml-escape", kPlain, 1, kSeeFile,
+     "a<b>&\"c'\td\xE9 (test case 2)"},
     {"XmlResultFile", "quitf-wa", kXml, 1, kSeeFile,
      kXmlHead + "<result outcome = \"wrong-answer\">expected 5, found 4</result>\n"},
     {"XmlEscapesTheMessage", "xml-escape", kXml, 1, kSeeFile,
@@ -89,11 +97,15 @@ const VerdictCase kCases[] = {
      kXmlHead + "<result outcome = \"points\" points = \"5.0\">5</result>\n"},
     {"XmlRefusesInfinitePoints", "points-none", kXml, 3, kSeeFile,
      kXmlHead + "<result outcome = \"fail\">Expected points, but infinity found</result>\n"},
-    {"XmlAccepted", "testcase-ok-7", kXml, 0, kSeeFile, kXmlHead + "<result outcome = \"accepted\"> (7 test cases)</result>\n"},
-    {"XmlFailure", "unopened-fail", kXml, 3, kSeeFile, kXmlHead + "<result outcome = \"fail\">something broke</result>\n"},
+    {"XmlAccepted", "testcase-ok-7", kXml, 0, kSeeFile,
+     kXmlHead + "<result outcome = \"accepted\"> (7 test cases)</result>\n"},
+    {"XmlFailure", "unopened-fail", kXml, 3, kSeeFile,
+     kXmlHead + "<result outcome = \"fail\">something broke</result>\n"},
 };
 
-std::string binaryFor(const std::string& build) { return std::string(DAZEZIR_E2E_BIN_DIR) + "/e2e_quit_program" + build; }
+std::string binaryFor(const std::string& build) {
+    return std::string(DAZEZIR_E2E_BIN_DIR) + "/e2e_quit_program" + build;
+}
 
 class Verdicts : public ::testing::TestWithParam<std::tuple<VerdictCase, std::string>> {};
 
@@ -114,7 +126,8 @@ TEST_P(Verdicts, EndWithExactOutputAndExitCode) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Verdicts, ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values("", "_single")),
+INSTANTIATE_TEST_SUITE_P(Cases, Verdicts,
+                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values("", "_single")),
                          [](const ::testing::TestParamInfo<Verdicts::ParamType>& info) {
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param).empty() ? "" : "_Single");

@@ -47,8 +47,8 @@ ChildResult collect(pid_t pid, const TempDir& dir) {
 } // namespace
 
 std::ostream& operator<<(std::ostream& os, const ChildResult& r) {
-    return os << "{exit " << r.exitCode << ", signal " << r.signal << ", stdout \"" << r.out << "\", stderr \""
-              << r.err << "\"}";
+    return os << "{exit " << r.exitCode << ", signal " << r.signal << ", stdout \"" << r.out
+              << "\", stderr \"" << r.err << "\"}";
 }
 
 ChildResult runInChild(const std::function<void()>& body, const std::string& input) {
@@ -64,8 +64,8 @@ ChildResult runInChild(const std::function<void()>& body, const std::string& inp
     return collect(pid, dir);
 }
 
-ChildResult runProgram(const std::string& path, const std::vector<std::string>& args, const std::string& input,
-                       const std::string& workDir) {
+ChildResult runProgram(const std::string& path, const std::vector<std::string>& args,
+                       const std::string& input, const std::string& workDir) {
     TempDir dir;
     dir.write("stdin", input);
     std::vector<char*> argv;

@@ -43,4 +43,6 @@ void writeFile(const std::string& path, const std::string& content) {
         ADD_FAILURE() << "cannot write " << path;
 }
 
-bool fileExists(const std::string& path) { return std::filesystem::exists(path); }
+bool fileExists(const std::string& path) {
+    return std::filesystem::exists(path);
+}

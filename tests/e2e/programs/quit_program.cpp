@@ -17,7 +17,9 @@ void openOutputWithoutReader() {
     ouf.streamName = "out.txt";
 }
 
-std::string repeated(char c, size_t count) { return std::string(count, c); }
+std::string repeated(char c, size_t count) {
+    return std::string(count, c);
+}
 
 // A locale that writes 1234.5 as "1.234,5".
 struct CommaDecimals : std::numpunct<char> {
@@ -37,7 +39,9 @@ std::map<std::string, Scenario> scenarios() {
         quitif(true, _pe, "this %s", "one");
     };
     all["long-wa"] = [] { quit(_wa, repeated('m', 40000)); };
-    all["long-open-mark"] = [] { quit(_wa, "ab" + std::string(1, CONTEXT_OPEN) + repeated('m', 40000) + CONTEXT_CLOSE); };
+    all["long-open-mark"] = [] {
+        quit(_wa, "ab" + std::string(1, CONTEXT_OPEN) + repeated('m', 40000) + CONTEXT_CLOSE);
+    };
     all["testcase-ok-1"] = [] {
         setTestCase(1);
         quit(_ok, "");
@@ -82,67 +86,35 @@ std::map<std::string, Scenario> scenarios() {
         inf.lastReadLine = 5;
         inf.quit(_pe, "bad");
     };
-    all["eof-output"] = [] {
-        ouf.quit(_unexpected_eof, "Unexpected end of file - int32 expected");
-    };
+    all["eof-output"] = [] { ouf.quit(_unexpected_eof, "Unexpected end of file - int32 expected"); };
     all["eof-answer"] = [] {
         ans.mode = _answer;
         ans.streamName = "ans.txt";
         ans.quit(_unexpected_eof, "Unexpected end of file - int32 expected");
     };
-    all["partial-2"] = [] {
-        quitf(_pc(2), "half of %d", 4);
-    };
-    all["partial-0"] = [] {
-        quit(_pc(0), "none");
-    };
-    all["unknown-code-output"] = [] {
-        quit(TResult(7), "mine");
-    };
+    all["partial-2"] = [] { quitf(_pc(2), "half of %d", 4); };
+    all["partial-0"] = [] { quit(_pc(0), "none"); };
+    all["unknown-code-output"] = [] { quit(TResult(7), "mine"); };
     all["unknown-code-input"] = [] {
         inf.streamName = "in.txt";
         inf.quit(TResult(7), "mine");
     };
-    all["negative-code-output"] = [] {
-        quit(TResult(-1), "mine");
-    };
-    all["extra-data-word"] = [] {
-        quit(_extra_data, "direct");
-    };
+    all["negative-code-output"] = [] { quit(TResult(-1), "mine"); };
+    all["extra-data-word"] = [] { quit(_extra_data, "direct"); };
     all["unopened-fail"] = [] { __dazezir_fail("something broke"); };
-    all["points-double"] = [] {
-        quitp(2.5, "good");
-    };
-    all["points-int"] = [] {
-        quitp(5);
-    };
-    all["points-tenth"] = [] {
-        quitp(0.1, "");
-    };
-    all["points-float"] = [] {
-        quitp(0.5f, "f");
-    };
-    all["points-long-double"] = [] {
-        quitp((long double)3, "ld");
-    };
-    all["points-none"] = [] {
-        quit(_points, "no score");
-    };
-    all["ebf-double"] = [] {
-        expectedButFound(_wa, 1.5, 2.0);
-    };
-    all["ebf-string"] = [] {
-        expectedButFound(_wa, std::string("abc"), std::string("abd"), "line %d", 7);
-    };
+    all["points-double"] = [] { quitp(2.5, "good"); };
+    all["points-int"] = [] { quitp(5); };
+    all["points-tenth"] = [] { quitp(0.1, ""); };
+    all["points-float"] = [] { quitp(0.5f, "f"); };
+    all["points-long-double"] = [] { quitp((long double)3, "ld"); };
+    all["points-none"] = [] { quit(_points, "no score"); };
+    all["ebf-double"] = [] { expectedButFound(_wa, 1.5, 2.0); };
+    all["ebf-string"] = [] { expectedButFound(_wa, std::string("abc"), std::string("abd"), "line %d", 7); };
     all["ebf-long"] = [] {
         expectedButFound(_wa, "short", std::string(repeated('a', 50) + repeated('b', 50)).c_str());
     };
-    all["ebf-fail"] = [] {
-        expectedButFound(_fail, 1.0f, 2.0f, "case");
-    };
-    all["ebf-long-double"] = [] {
-        expectedButFound(_pe, (long double)0.25, (long double)-1, "");
-    };
+    all["ebf-fail"] = [] { expectedButFound(_fail, 1.0f, 2.0f, "case"); };
+    all["ebf-long-double"] = [] { expectedButFound(_pe, (long double)0.25, (long double)-1, ""); };
     all["xml-escape"] = [] {
         setTestCase(2);
         quit(_wa, "a<b>&\"c'\td\xE9");

@@ -114,16 +114,21 @@ struct FailureCase {
 
 TEST(RandomSource, InvalidDrawsAndTrapsFailWithExitCode3) {
     const FailureCase cases[] = {
-        {"next(long long 0)", [] { rnd.next(0LL); }, "FAIL random_t::next(long long n): n must be positive\n"},
-        {"next(long long -5)", [] { rnd.next(-5LL); }, "FAIL random_t::next(long long n): n must be positive\n"},
+        {"next(long long 0)", [] { rnd.next(0LL); },
+         "FAIL random_t::next(long long n): n must be positive\n"},
+        {"next(long long -5)", [] { rnd.next(-5LL); },
+         "FAIL random_t::next(long long n): n must be positive\n"},
         {"next(int 0)", [] { rnd.next(0); }, "FAIL random_t::next(int n): n must be positive\n"},
         {"next(int -1)", [] { rnd.next(-1); }, "FAIL random_t::next(int n): n must be positive\n"},
         {"next(5, 4)", [] { rnd.next(5, 4); }, "FAIL random_t::next(long long n): n must be positive\n"},
-        {"nextBits(64)", [] { rnd.nextBits(64); }, "FAIL random_t::nextBits(int bits): n must be less than 64\n"},
+        {"nextBits(64)", [] { rnd.nextBits(64); },
+         "FAIL random_t::nextBits(int bits): n must be less than 64\n"},
         {"rand", [] { (void)std::rand(); }, "FAIL Don't use rand(), use rnd.next() instead\n"},
         {"srand", [] { std::srand(42); },
-         "FAIL Don't use srand(), you should use 'registerGen(argc, argv, 1);' to initialize generator seed by hash "
-         "code of the command line params. The third parameter is randomGeneratorVersion (currently the latest is 1) "
+         "FAIL Don't use srand(), you should use 'registerGen(argc, argv, 1);' to initialize generator seed "
+         "by hash "
+         "code of the command line params. The third parameter is randomGeneratorVersion (currently the "
+         "latest is 1) "
          "[ignored seed=42].\n"},
     };
     for (const FailureCase& c : cases) {
@@ -169,11 +174,13 @@ TEST(RandomSource, TwoArgumentRegisterGenAdvisesAndUsesVersion0) {
         std::printf("%d", random_t::version);
     });
     EXPECT_EQ(r.out, "0");
-    EXPECT_EQ(r.err,
-              "Use registerGen(argc, argv, 0) or registerGen(argc, argv, 1). The third parameter stands for the random "
-              "generator version. If you are trying to compile old generator use macro -DUSE_RND_AS_BEFORE_087 or "
-              "registerGen(argc, argv, 0). Version 1 has been released on Spring, 2013. Use it to write new "
-              "generators.\n\n");
+    EXPECT_EQ(
+        r.err,
+        "Use registerGen(argc, argv, 0) or registerGen(argc, argv, 1). The third parameter stands for the "
+        "random "
+        "generator version. If you are trying to compile old generator use macro -DUSE_RND_AS_BEFORE_087 or "
+        "registerGen(argc, argv, 0). Version 1 has been released on Spring, 2013. Use it to write new "
+        "generators.\n\n");
 }
 
 } // namespace

@@ -55,8 +55,14 @@ TEST(TextHelpers, VtosOfDoublesWritesSixSignificantDigits) {
     const struct {
         double value;
         const char* text;
-    } cases[] = {{0.1, "0.1"},   {2.0, "2"},         {2.5, "2.5"},       {100.0, "100"},
-                 {1.0 / 3, "0.333333"}, {123456.7, "123457"}, {1234567.0, "1.23457e+06"}, {-0.5, "-0.5"},
+    } cases[] = {{0.1, "0.1"},
+                 {2.0, "2"},
+                 {2.5, "2.5"},
+                 {100.0, "100"},
+                 {1.0 / 3, "0.333333"},
+                 {123456.7, "123457"},
+                 {1234567.0, "1.23457e+06"},
+                 {-0.5, "-0.5"},
                  {1e-5, "1e-05"}};
     for (const auto& c : cases)
         EXPECT_EQ(vtos(c.value), c.text) << c.value;
@@ -64,8 +70,9 @@ TEST(TextHelpers, VtosOfDoublesWritesSixSignificantDigits) {
 
 TEST(TextHelpers, RemoveDoubleTrailingZeroes) {
     const std::pair<std::string, std::string> cases[] = {
-        {"1.5000000000", "1.50"}, {"3.0000000000", "3.0"}, {"2.0000000000", "2.0"}, {"0.1234567891", "0.12345678910"},
-        {"100", "1000"},          {"", "0"},               {"0.1000000000", "0.10"}};
+        {"1.5000000000", "1.50"},          {"3.0000000000", "3.0"}, {"2.0000000000", "2.0"},
+        {"0.1234567891", "0.12345678910"}, {"100", "1000"},         {"", "0"},
+        {"0.1000000000", "0.10"}};
     for (const auto& c : cases)
         EXPECT_EQ(removeDoubleTrailingZeroes(c.first), c.second) << c.first;
 }
@@ -99,7 +106,10 @@ TEST(TextHelpers, SplitKeepsAndTokenizeDropsEmptyItems) {
     EXPECT_EQ(split(",,a", ','), (Items{"", "", "a"}));
     EXPECT_EQ(split("x y,z", std::string(" ,")), (Items{"x", "y", "z"}));
     EXPECT_EQ(tokenize(" x  y,", std::string(" ,")), (Items{"x", "y"}));
-    EXPECT_EQ(split("a\xff" "b", std::string("\xff")), (Items{"a", "b"}));
+    EXPECT_EQ(split("a\xff"
+                    "b",
+                    std::string("\xff")),
+              (Items{"a", "b"}));
     EXPECT_EQ(split("a,b", std::string()), (Items{"a,b"}));
     EXPECT_EQ(tokenize("", std::string()), (Items{""}));
 }
