@@ -309,12 +309,15 @@ extern std::map<std::string, std::string> __dazezir_opts;
 int getOptType(char* s);
 
 // Stores at most one option found at argv[index]; returns how many arguments it consumed (0, 1 or 2).
-unsigned int parseOpt(unsigned int argc, char** argv, unsigned int index, std::map<std::string, std::string>& opts);
+unsigned int parseOpt(unsigned int argc, char** argv, unsigned int index,
+                      std::map<std::string, std::string>& opts);
 
 // Rebuilds the argument and option tables from the command line.
 void prepareOpts(int argc, char** argv);
 
+// The argument at index; an index outside the table is a failure.
 std::string __dazezir_indexToArgv(int index);
+// The value of the option key; an absent key is a failure.
 std::string __dazezir_keyToOpts(const std::string& key);
 
 // Whether the option was given: has_opt("n").
@@ -325,23 +328,42 @@ std::string opt(int index);
 // The option value by key: opt("mode").
 std::string opt(const std::string& key);
 
+// False for every type; a static_assert on it fires only when a template is instantiated with that type.
+template <typename T> struct __dazezir_unsupportedOptType { static const bool value = false; };
+
 // Typed reads: opt<bool>("v") (false for an absent key) and opt<std::string>(...). Other types are read
-// with the converters below.
-template <typename T> T opt(int index);
-template <typename T> T opt(const std::string& key);
+// with the converters below, so any other T is refused at compile time.
+template <typename T> T opt(int) {
+    static_assert(__dazezir_unsupportedOptType<T>::value,
+                  "opt<T>(index): only opt<bool> and opt<std::string> exist; convert the text with "
+                  "optValueToIntegral<int> or optValueToLongDouble");
+    return T();
+}
+template <typename T> T opt(const std::string&) {
+    static_assert(__dazezir_unsupportedOptType<T>::value,
+                  "opt<T>(key): only opt<bool> and opt<std::string> exist; convert the text with "
+                  "optValueToIntegral<int> or optValueToLongDouble");
+    return T();
+}
 template <> bool opt<bool>(int index);
 template <> bool opt<bool>(const std::string& key);
 template <> std::string opt<std::string>(int index);
 template <> std::string opt<std::string>(const std::string& key);
 
 // Option text as a 32-bit integer, exponential notation allowed: optValueToIntegral<int>("1e9", false).
-template <typename T> T optValueToIntegral(const std::string& s, bool nonNegative);
+// Only int exists; any other T is refused at compile time.
+template <typename T> T optValueToIntegral(const std::string&, bool) {
+    static_assert(__dazezir_unsupportedOptType<T>::value,
+                  "optValueToIntegral<T>: only optValueToIntegral<int> exists");
+    return T();
+}
 template <> int optValueToIntegral<int>(const std::string& s, bool nonNegative);
 
-// Option text as a real number, exponential notation allowed.
+// Option text as a real number, exponential notation allowed: optValueToLongDouble("2.5e-1") == 0.25.
 long double optValueToLongDouble(const std::string& s);
 
-// s rewritten without its exponent: parseExponentialOptValue("1.5e3") == "1500".
+// s rewritten without its exponent: parseExponentialOptValue("1.5e3") == "1500". An exponent beyond
+// +-10000 is refused rather than expanded.
 std::string parseExponentialOptValue(const std::string& s);
 
 #endif
@@ -1880,7 +1902,286 @@ bool __pattern_isCommandChar(const std::string& s, unsigned int pos, char value)
 // ---- framework/options/options.cpp ----
 // Command-line options: the argument and option tables, their accessors and the typed converters.
 
-void prepareOpts(int, char**) {}
+#include <cmath>
+
+
+namespace {
+
+// How far parseExponentialOptValue moves the point at most. Beyond it the expanded text would be thousands
+// of characters long (and for exponents near 2^31, gigabytes), which no option value needs.
+const int optionsMaxExponent = 10000;
+
+// Option keys start with an ASCII letter whatever the locale: a byte above 127 is never a letter.
+bool optionsIsKeyLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool optionsIsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A null argument reads as an empty text instead of being dereferenced.
+std::string optionsArgumentText(const char* argument) {
+    return argument == NULL ? std::string() : argument;
+}
+
+// Reads true/1 and false/0 (exact, case-sensitive); false when the text is none of them.
+bool optionsTextToBool(const std::string& text, bool& value) {
+    if (text == "true" || text == "1") {
+        value = true;
+        return true;
+    }
+    if (text == "false" || text == "0") {
+        value = false;
+        return true;
+    }
+    return false;
+}
+
+// The 32-bit two's complement value of the bit pattern u, computed without an implementation-defined
+// narrowing conversion.
+int optionsWrapToInt(unsigned int u) {
+    return u <= 2147483647u ? int(u) : -int(4294967295u - u) - 1;
+}
+
+[[noreturn]] void optionsFailExponential(const std::string& s) {
+    __dazezir_fail("Opts: expected typical exponential notation but '" + __dazezir_part(s) + "' found");
+}
+
+} // namespace
+
+int getOptType(char* s) {
+    if (s == NULL || s[0] != '-' || s[1] == 0)
+        return 0;
+    if (optionsIsKeyLetter(s[1]))
+        return 1;
+    if (s[1] == '-' && optionsIsKeyLetter(s[2]))
+        return 2;
+    return 0;
+}
+
+unsigned int parseOpt(unsigned int argc, char** argv, unsigned int index,
+                      std::map<std::string, std::string>& opts) {
+    if (index >= argc)
+        return 0;
+    const int type = getOptType(argv[index]);
+    if (type == 0)
+        return 1;
+    std::string key = argv[index] + type;
+    std::string value;
+    unsigned int consumed = 1;
+    const std::string::size_type equalsSign = key.find('=');
+    if (equalsSign != std::string::npos) {
+        value = key.substr(equalsSign + 1);
+        key.erase(equalsSign);
+    } else if (index + 1 < argc && getOptType(argv[index + 1]) == 0) {
+        value = optionsArgumentText(argv[index + 1]);
+        consumed = 2;
+    } else if (key.length() >= 2 && optionsIsDigit(key[1])) {
+        // -k10 as the last argument, or before another option: the digits are the value.
+        value = key.substr(1);
+        key.erase(1);
+    } else {
+        value = "true";
+    }
+    opts[key] = value;
+    return consumed;
+}
+
+void prepareOpts(int argc, char** argv) {
+    if (argc <= 0)
+        __dazezir_fail("Opts: expected argc>=0 but found " + vtos(argc));
+    __dazezir_opts.clear();
+    const unsigned int count = (unsigned int)argc;
+    for (unsigned int index = 1; index < count;)
+        index += parseOpt(count, argv, index, __dazezir_opts);
+    std::vector<std::string> arguments;
+    arguments.reserve(count);
+    for (unsigned int i = 0; i < count; i++)
+        arguments.push_back(optionsArgumentText(argv[i]));
+    __dazezir_argv.swap(arguments);
+}
+
+std::string __dazezir_indexToArgv(int index) {
+    if (index < 0 || (unsigned long)index >= (unsigned long)__dazezir_argv.size())
+        __dazezir_fail("Opts: index '" + vtos(index) + "' is out of range [0," +
+                       vtos((unsigned long)__dazezir_argv.size()) + ")");
+    return __dazezir_argv[index];
+}
+
+std::string __dazezir_keyToOpts(const std::string& key) {
+    const std::map<std::string, std::string>::const_iterator found = __dazezir_opts.find(key);
+    if (found == __dazezir_opts.end())
+        __dazezir_fail("Opts: unknown key '" + __dazezir_part(key) + "'");
+    return found->second;
+}
+
+bool has_opt(std::string key) {
+    return __dazezir_opts.count(key) != 0;
+}
+
+std::string opt(int index) {
+    return __dazezir_indexToArgv(index);
+}
+
+std::string opt(const std::string& key) {
+    return __dazezir_keyToOpts(key);
+}
+
+template <> std::string opt<std::string>(int index) {
+    return opt(index);
+}
+
+template <> std::string opt<std::string>(const std::string& key) {
+    return opt(key);
+}
+
+template <> bool opt<bool>(int index) {
+    const std::string text = __dazezir_indexToArgv(index);
+    bool value = false;
+    if (!optionsTextToBool(text, value))
+        __dazezir_fail("Opts: opt by index '" + vtos(index) + "': expected bool true/false or 0/1 but '" +
+                       __dazezir_part(text) + "' found");
+    return value;
+}
+
+template <> bool opt<bool>(const std::string& key) {
+    const std::map<std::string, std::string>::const_iterator found = __dazezir_opts.find(key);
+    if (found == __dazezir_opts.end())
+        return false;
+    bool value = false;
+    if (!optionsTextToBool(found->second, value))
+        __dazezir_fail("Opts: key '" + __dazezir_part(key) + "': expected bool true/false or 0/1 but '" +
+                       __dazezir_part(found->second) + "' found");
+    return value;
+}
+
+template <> int optValueToIntegral<int>(const std::string& s, bool nonNegative) {
+    const std::string t = parseExponentialOptValue(s);
+    if (t.empty())
+        __dazezir_fail("Opts: expected integer but '" + __dazezir_part(s) + "' found");
+    bool negative = false;
+    std::string::size_type position = 0;
+    if (t[0] == '-') {
+        if (nonNegative)
+            __dazezir_fail("Opts: expected non-negative integer but '" + __dazezir_part(s) + "' found");
+        negative = true;
+        position = 1;
+    }
+    // The value is accumulated twice: modulo 2^32 (unsigned, so the wrap-around is defined) and exactly in
+    // extended precision. They agree exactly when the value fits in 32 bits.
+    unsigned int wrapped = 0;
+    long double exact = 0;
+    for (; position < t.length(); position++) {
+        if (!optionsIsDigit(t[position]))
+            __dazezir_fail("Opts: expected integer but '" + __dazezir_part(s) + "' found");
+        const int digit = t[position] - '0';
+        wrapped = wrapped * 10u + (unsigned int)digit;
+        exact = exact * 10 + digit;
+    }
+    const int result = optionsWrapToInt(negative ? 0u - wrapped : wrapped);
+    if (std::fabs((long double)result - (negative ? -exact : exact)) > 0.1L)
+        __dazezir_fail("Opts: integer overflow: expected integer but '" + __dazezir_part(s) + "' found");
+    return result;
+}
+
+long double optValueToLongDouble(const std::string& s) {
+    const std::string t = parseExponentialOptValue(s);
+    if (t.empty())
+        __dazezir_fail("Opts: expected float number but '" + __dazezir_part(s) + "' found");
+    long double sign = 1;
+    std::string::size_type position = 0;
+    if (t[0] == '-') {
+        sign = -1;
+        position = 1;
+    }
+    long double value = 0;
+    long double divisor = 1;
+    bool inFraction = false;
+    for (; position < t.length(); position++) {
+        const char c = t[position];
+        if (c == '.' && !inFraction) {
+            inFraction = true;
+        } else if (optionsIsDigit(c)) {
+            if (inFraction) {
+                divisor *= 10;
+                value += (c - '0') / divisor;
+            } else {
+                value = value * 10 + (c - '0');
+            }
+        } else {
+            __dazezir_fail("Opts: expected float number but '" + __dazezir_part(s) + "' found");
+        }
+    }
+    // A lone dash gives negative zero.
+    return sign * value;
+}
+
+std::string parseExponentialOptValue(const std::string& s) {
+    const std::string::size_type letter = s.find_first_of("eE");
+    if (letter == std::string::npos)
+        return s;
+    if (s.find_first_of("eE", letter + 1) != std::string::npos)
+        optionsFailExponential(s);
+
+    std::string exponentText = s.substr(letter + 1);
+    if (exponentText.empty())
+        optionsFailExponential(s);
+    if (exponentText[0] == '+')
+        exponentText.erase(0, 1);
+    if (exponentText.empty() || exponentText.length() > 20)
+        optionsFailExponential(s);
+    const int exponent = optValueToIntegral<int>(exponentText, false);
+
+    std::string digits = s.substr(0, letter);
+    if (digits.length() > 20)
+        optionsFailExponential(s);
+    if (!digits.empty() && digits[0] == '+')
+        digits.erase(0, 1);
+    // The mantissa must read as a real number; only its text is used.
+    (void)optValueToLongDouble(digits);
+    const bool negative = !digits.empty() && digits[0] == '-';
+    if (negative)
+        digits.erase(0, 1);
+    if (exponent > optionsMaxExponent || exponent < -optionsMaxExponent)
+        optionsFailExponential(s);
+
+    // Moving the point one place at a time swaps it with a neighbour, and at either end of the text adds a
+    // zero on the far side of it (a text without a point has it at its end). So the point moves by the
+    // whole exponent at once, with the missing zeros added in one go.
+    std::string::size_type point = digits.find('.');
+    if (point == std::string::npos)
+        point = digits.length();
+    else
+        digits.erase(point, 1);
+    if (exponent > 0) {
+        const std::string::size_type shift = (std::string::size_type)exponent;
+        if (digits.length() - point < shift)
+            digits.append(shift - (digits.length() - point), '0');
+        point += shift;
+    } else if (exponent < 0) {
+        const std::string::size_type shift = (std::string::size_type)-exponent;
+        if (point < shift) {
+            digits.insert(0, shift - point, '0');
+            point = shift;
+        }
+        point -= shift;
+    }
+    digits.insert(point, 1, '.');
+
+    // The shortest form: no leading zeros, no zeros after the point at the end, no point at the end, and
+    // "0" before a leading point.
+    std::string::size_type firstKept = digits.find_first_not_of('0');
+    digits.erase(0, firstKept == std::string::npos ? digits.length() : firstKept);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    if (!digits.empty() && digits[digits.length() - 1] == '.')
+        digits.erase(digits.length() - 1);
+    if (digits.empty())
+        digits = "0";
+    else if (digits[0] == '.')
+        digits.insert(0, 1, '0');
+    return negative ? "-" + digits : digits;
+}
 // ---- end of framework/options/options.cpp ----
 // ---- framework/streams/char_sources.cpp ----
 // Character sources: the standard-handle, buffered-file and string readers.
