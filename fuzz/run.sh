@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# Fuzzes the framework with AFL++: builds every harness of fuzz/harnesses/ with AddressSanitizer and
+# UndefinedBehaviorSanitizer, runs each for the given time from its seed corpus in fuzz/corpus/<harness>/,
+# and prints per harness the run time, the executions and the crashes and hangs found. Exits non-zero when
+# a crash or a hang was found (the inputs are kept under build-fuzz/findings/) or a fuzzer could not run.
+#
+#   fuzz/run.sh all 10          smoke run for CI (about a minute on two cores)
+#   fuzz/run.sh patterns 600    one harness for ten minutes
+#
+# A verdict ends a run through exit() with its exit code: that is a normal end here. Only signals,
+# sanitizer reports, failed harness checks (abort) and runs longer than the time limit are findings.
+# Harnesses run side by side, one per core (DAZEZIR_FUZZ_JOBS sets another count); the build directory is
+# build-fuzz/ (DAZEZIR_FUZZ_BUILD_DIR sets another). Works as root and without standard input; installs
+# AFL++ and the build tools with apt-get when they are missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=${DAZEZIR_FUZZ_BUILD_DIR:-$root/build-fuzz}
+
+# One execution may take this long (milliseconds) before it counts as a hang: an input is at most 1 MiB,
+# and even under the sanitizers the framework reads that in a small fraction of it.
+timeout_ms=1000
+
+harnesses=()
+for source in fuzz/harnesses/*.cpp; do
+  harnesses+=("$(basename "$source" .cpp)")
+done
+
+usage() {
+  echo "usage: fuzz/run.sh <harness|all> <seconds>   (harnesses: ${harnesses[*]})" >&2
+  exit 2
+}
+
+[ $# -eq 2 ] || usage
+case $2 in '' | *[!0-9]*) usage ;; esac
+[ "$2" -gt 0 ] || usage
+seconds=$2
+if [ "$1" = all ]; then
+  selected=("${harnesses[@]}")
+else
+  [ -f "fuzz/harnesses/$1.cpp" ] || usage
+  selected=("$1")
+fi
+
+# Tools: AFL++ (which brings its clang), CMake and Ninja.
+missing=()
+command -v afl-fuzz >/dev/null || missing+=(afl++)
+command -v cmake >/dev/null || missing+=(cmake)
+command -v ninja >/dev/null || missing+=(ninja-build)
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "fuzz/run.sh: missing ${missing[*]}; install them (apt-get install ${missing[*]}) or run as root" >&2
+    exit 1
+  fi
+  echo "installing: ${missing[*]}"
+  apt-get update -qq </dev/null
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" </dev/null >/dev/null
+fi
+
+# The first AFL++ compiler that builds a sanitized program here.
+mkdir -p "$build/probe"
+echo 'int main() { return 0; }' >"$build/probe/probe.cpp"
+compiler=
+for candidate in afl-clang-fast++ afl-clang-lto++ afl-g++-fast; do
+  command -v "$candidate" >/dev/null || continue
+  if AFL_QUIET=1 "$candidate" -fsanitize=address,undefined "$build/probe/probe.cpp" -o "$build/probe/probe" \
+    >/dev/null 2>&1; then
+    compiler=$candidate
+    break
+  fi
+done
+[ -n "$compiler" ] || { echo "fuzz/run.sh: no AFL++ compiler builds a sanitized program here" >&2; exit 1; }
+
+echo "building the harnesses with $compiler in $build"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  AFL_QUIET=1 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" -DDAZEZIR_BUILD_TESTS=OFF \
+    -DDAZEZIR_SANITIZE=ON -DDAZEZIR_BUILD_FUZZERS=ON -DDAZEZIR_WERROR=ON >"$build/configure.log" 2>&1 ||
+    { cat "$build/configure.log" >&2; exit 1; }
+fi
+targets=()
+for harness in "${selected[@]}"; do
+  targets+=("fuzz_$harness")
+done
+AFL_QUIET=1 cmake --build "$build" --target "${targets[@]}" >"$build/build.log" 2>&1 ||
+  { tail -n 60 "$build/build.log" >&2; exit 1; }
+
+# abort_on_error turns every sanitizer report into a signal the fuzzer sees; the limits turn unbounded
+# growth into a report instead of a machine out of memory.
+export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0:allocator_may_return_null=0:max_allocation_size_mb=1024:hard_rss_limit_mb=2048
+export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:symbolize=0:print_stacktrace=0
+export AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 AFL_NO_UI=1 AFL_TRY_AFFINITY=1
+
+# Fuzzes one harness; writes its summary line to logs/<harness>.summary and the status (0 clean, 1 findings
+# or failure) to logs/<harness>.status.
+fuzz_one() {
+  local harness=$1
+  local binary=$build/fuzz/fuzz_$harness
+  local out=$build/out/$harness
+  local scratch=$build/scratch/$harness
+  local log=$build/logs/$harness.log
+  local summary=$build/logs/$harness.summary
+  local status=$build/logs/$harness.status
+  rm -rf "$out"
+  mkdir -p "$build/out" "$scratch"
+  local dictionary=()
+  if [ -f "fuzz/dict/$harness.dict" ]; then
+    dictionary=(-x "fuzz/dict/$harness.dict")
+  fi
+  local started=$SECONDS
+  afl-fuzz -i "fuzz/corpus/$harness" -o "$out" -V "$seconds" -t "$timeout_ms" -m none "${dictionary[@]}" \
+    -- "$binary" "$scratch" </dev/null >"$log" 2>&1 || true
+  local elapsed=$((SECONDS - started))
+
+  local stats=$out/default/fuzzer_stats
+  if [ ! -f "$stats" ]; then
+    { echo "$harness: afl-fuzz did not run (log: $log)"; tail -n 20 "$log" | sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g; s/\x1b(B//g'; } >"$summary"
+    echo 1 >"$status"
+    return
+  fi
+  stat_value() { sed -n "s/^$1 *: *//p" "$stats" | head -n 1; }
+  local executions crashes hangs
+  executions=$(stat_value execs_done)
+  crashes=$(stat_value saved_crashes)
+  [ -n "$crashes" ] || crashes=$(stat_value unique_crashes)
+  hangs=$(stat_value saved_hangs)
+  [ -n "$hangs" ] || hangs=$(stat_value unique_hangs)
+  echo "$harness: ${elapsed} s, $executions executions, $crashes crashes, $hangs hangs" >"$summary"
+  if [ "$crashes" -eq 0 ] && [ "$hangs" -eq 0 ]; then
+    echo 0 >"$status"
+    return
+  fi
+
+  # Keep the inputs outside the output directory, which the next run clears, and show the first report.
+  local kept
+  kept=$build/findings/$harness-$(date +%Y%m%d-%H%M%S)
+  mkdir -p "$kept"
+  cp "$out"/default/crashes/id* "$out"/default/hangs/id* "$kept"/ 2>/dev/null || true
+  {
+    echo "  inputs kept in $kept"
+    local first
+    first=$(ls "$kept"/id* | head -n 1)
+    echo "  first finding, run again ($binary $scratch < '$first'):"
+    ASAN_OPTIONS=${ASAN_OPTIONS/symbolize=0/symbolize=1} UBSAN_OPTIONS=${UBSAN_OPTIONS/symbolize=0/symbolize=1} \
+      timeout 10 "$binary" "$scratch" <"$first" 2>&1 | tail -n 40 | sed 's/^/    /' || true
+  } >>"$summary"
+  echo 1 >"$status"
+}
+
+jobs=${DAZEZIR_FUZZ_JOBS:-$(nproc)}
+[ "$jobs" -ge 1 ] || jobs=1
+mkdir -p "$build/logs"
+echo "fuzzing ${selected[*]} for $seconds s each, $jobs at a time"
+for harness in "${selected[@]}"; do
+  rm -f "$build/logs/$harness.summary" "$build/logs/$harness.status"
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+    wait -n || true
+  done
+  fuzz_one "$harness" &
+done
+wait
+
+result=0
+for harness in "${selected[@]}"; do
+  cat "$build/logs/$harness.summary"
+  [ "$(cat "$build/logs/$harness.status")" = 0 ] || result=1
+done
+if [ $result -ne 0 ]; then
+  echo "fuzz/run.sh: findings or failures above" >&2
+fi
+exit $result
