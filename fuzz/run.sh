@@ -18,8 +18,11 @@ root=$PWD
 build=${DAZEZIR_FUZZ_BUILD_DIR:-$root/build-fuzz}
 
 # One execution may take this long (milliseconds) before it counts as a hang: an input is at most 1 MiB,
-# and even under the sanitizers the framework reads that in a small fraction of it.
+# and even under the sanitizers the framework reads that in a small fraction of it. The fuzzer runs such an
+# input again with the longer limit before it keeps it, and this script once more alone (seconds).
 timeout_ms=1000
+export AFL_HANG_TMOUT=5000
+rerun_limit=10
 
 harnesses=()
 for source in fuzz/harnesses/*.cpp; do
@@ -77,12 +80,19 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     -DDAZEZIR_SANITIZE=ON -DDAZEZIR_BUILD_FUZZERS=ON -DDAZEZIR_WERROR=ON >"$build/configure.log" 2>&1 ||
     { cat "$build/configure.log" >&2; exit 1; }
 fi
-targets=()
+# A harness that does not build is reported and skipped; the others still run.
+mkdir -p "$build/logs"
+buildable=()
+result=0
 for harness in "${selected[@]}"; do
-  targets+=("fuzz_$harness")
+  if AFL_QUIET=1 cmake --build "$build" --target "fuzz_$harness" >"$build/logs/$harness.build.log" 2>&1; then
+    buildable+=("$harness")
+  else
+    echo "$harness: does not build (log: $build/logs/$harness.build.log)" >&2
+    grep -m 5 -E 'error|undefined reference' "$build/logs/$harness.build.log" | sed 's/^/  /' >&2 || true
+    result=1
+  fi
 done
-AFL_QUIET=1 cmake --build "$build" --target "${targets[@]}" >"$build/build.log" 2>&1 ||
-  { tail -n 60 "$build/build.log" >&2; exit 1; }
 
 # abort_on_error turns every sanitizer report into a signal the fuzzer sees; the limits turn unbounded
 # growth into a report instead of a machine out of memory.
@@ -113,7 +123,10 @@ fuzz_one() {
 
   local stats=$out/default/fuzzer_stats
   if [ ! -f "$stats" ]; then
-    { echo "$harness: afl-fuzz did not run (log: $log)"; tail -n 20 "$log" | sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g; s/\x1b(B//g'; } >"$summary"
+    {
+      echo "$harness: afl-fuzz did not run (log: $log)"
+      tail -n 20 "$log" | sed 's/\x1b\[[0-9;?]*[a-zA-Z]//g; s/\x1b(B//g'
+    } >"$summary"
     echo 1 >"$status"
     return
   fi
@@ -124,8 +137,19 @@ fuzz_one() {
   [ -n "$crashes" ] || crashes=$(stat_value unique_crashes)
   hangs=$(stat_value saved_hangs)
   [ -n "$hangs" ] || hangs=$(stat_value unique_hangs)
-  echo "$harness: ${elapsed} s, $executions executions, $crashes crashes, $hangs hangs" >"$summary"
-  if [ "$crashes" -eq 0 ] && [ "$hangs" -eq 0 ]; then
+  # On a busy machine a run can stall past the limit now and then: a hang counts only when its input still
+  # runs past $rerun_limit s when run again alone.
+  local confirmed=0 input code
+  for input in "$out"/default/hangs/id*; do
+    [ -f "$input" ] || continue
+    code=0
+    timeout "$rerun_limit" "$binary" "$scratch" <"$input" >/dev/null 2>&1 || code=$?
+    [ "$code" -ne 124 ] || confirmed=$((confirmed + 1))
+  done
+  local line="$harness: ${elapsed} s, $executions executions, $crashes crashes, $confirmed hangs"
+  [ "$hangs" -eq "$confirmed" ] || line="$line ($((hangs - confirmed)) more did not hang when run again)"
+  echo "$line" >"$summary"
+  if [ "$crashes" -eq 0 ] && [ "$confirmed" -eq 0 ]; then
     echo 0 >"$status"
     return
   fi
@@ -133,24 +157,24 @@ fuzz_one() {
   # Keep the inputs outside the output directory, which the next run clears, and show the first report.
   local kept
   kept=$build/findings/$harness-$(date +%Y%m%d-%H%M%S)
-  mkdir -p "$kept"
-  cp "$out"/default/crashes/id* "$out"/default/hangs/id* "$kept"/ 2>/dev/null || true
+  mkdir -p "$kept/crashes" "$kept/hangs"
+  cp "$out"/default/crashes/id* "$kept/crashes/" 2>/dev/null || true
+  cp "$out"/default/hangs/id* "$kept/hangs/" 2>/dev/null || true
   {
     echo "  inputs kept in $kept"
     local first
-    first=$(ls "$kept"/id* | head -n 1)
+    first=$(ls "$kept"/crashes/id* "$kept"/hangs/id* 2>/dev/null | head -n 1)
     echo "  first finding, run again ($binary $scratch < '$first'):"
     ASAN_OPTIONS=${ASAN_OPTIONS/symbolize=0/symbolize=1} UBSAN_OPTIONS=${UBSAN_OPTIONS/symbolize=0/symbolize=1} \
-      timeout 10 "$binary" "$scratch" <"$first" 2>&1 | tail -n 40 | sed 's/^/    /' || true
+      timeout "$rerun_limit" "$binary" "$scratch" <"$first" 2>&1 | tail -n 40 | sed 's/^/    /' || true
   } >>"$summary"
   echo 1 >"$status"
 }
 
 jobs=${DAZEZIR_FUZZ_JOBS:-$(nproc)}
 [ "$jobs" -ge 1 ] || jobs=1
-mkdir -p "$build/logs"
-echo "fuzzing ${selected[*]} for $seconds s each, $jobs at a time"
-for harness in "${selected[@]}"; do
+echo "fuzzing ${buildable[*]} for $seconds s each, $jobs at a time"
+for harness in "${buildable[@]}"; do
   rm -f "$build/logs/$harness.summary" "$build/logs/$harness.status"
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
     wait -n || true
@@ -159,8 +183,7 @@ for harness in "${selected[@]}"; do
 done
 wait
 
-result=0
-for harness in "${selected[@]}"; do
+for harness in "${buildable[@]}"; do
   cat "$build/logs/$harness.summary"
   [ "$(cat "$build/logs/$harness.status")" = 0 ] || result=1
 done

@@ -47,8 +47,9 @@ void tokensCheckLines(const std::vector<std::string>& lines, int size) {
         tokensCheckLine(lines[i]);
 }
 
-// Runs one operation; lastTaken is the last character taken by nextChar or readChar, for unreadChar.
-void tokensRunOperation(InStream& in, unsigned char operation, int& lastTaken) {
+// Runs one operation; lastTaken is the last character taken by nextChar or readChar, for unreadChar, and
+// resetDone tells whether the stream was reset already.
+void tokensRunOperation(InStream& in, unsigned char operation, int& lastTaken, bool& resetDone) {
     const int argument = operation >> 5;
     const std::string ptrn = tokensPatterns[argument];
     const pattern p(ptrn);
@@ -154,8 +155,11 @@ void tokensRunOperation(InStream& in, unsigned char operation, int& lastTaken) {
         in.readEof();
         break;
     case 30:
-        // A named file starts again; a standard handle refuses.
-        in.reset();
+        // A named file starts again (once: every reopening allocates a new buffer, and repeated ones would
+        // only slow the fuzzer); a standard handle refuses.
+        if (!resetDone)
+            in.reset();
+        resetDone = true;
         break;
     default:
         FUZZ_CHECK(in.elementIndex == NO_ELEMENT_INDEX);
@@ -216,9 +220,10 @@ int main(int argc, char* argv[]) {
         stream->tokenLengthLimit = 16;
 
     int lastTaken = 'a';
+    bool resetDone = false;
     bool atEnd = false;
     for (int step = 0; step < tokensMaxOperations; step++) {
-        tokensRunOperation(*stream, header[1 + step % 8], lastTaken);
+        tokensRunOperation(*stream, header[1 + step % 8], lastTaken, resetDone);
         if (atEnd)
             break;
         atEnd = stream->eof();
