@@ -163,10 +163,13 @@ fuzz_one() {
   {
     echo "  inputs kept in $kept"
     local first
-    first=$(ls "$kept"/crashes/id* "$kept"/hangs/id* 2>/dev/null | head -n 1)
+    first=$(ls "$kept"/crashes/id* "$kept"/hangs/id* 2>/dev/null | head -n 1) || true
     echo "  first finding, run again ($binary $scratch < '$first'):"
-    ASAN_OPTIONS=${ASAN_OPTIONS/symbolize=0/symbolize=1} UBSAN_OPTIONS=${UBSAN_OPTIONS/symbolize=0/symbolize=1} \
-      timeout "$rerun_limit" "$binary" "$scratch" <"$first" 2>&1 | tail -n 40 | sed 's/^/    /' || true
+    # The report up to its shadow-memory map; the subshell's own "Aborted" notice is dropped.
+    (
+      ASAN_OPTIONS=${ASAN_OPTIONS/symbolize=0/symbolize=1} UBSAN_OPTIONS=${UBSAN_OPTIONS/symbolize=0/symbolize=1} \
+        timeout "$rerun_limit" "$binary" "$scratch" <"$first" 2>&1 || true
+    ) 2>/dev/null | sed -n '1,/^Shadow bytes/p' | head -n 40 | sed 's/^/    /' || true
   } >>"$summary"
   echo 1 >"$status"
 }
