@@ -1,0 +1,66 @@
+// Test helper for the stream tests: runs code in a child process on a fresh stream over given content, read
+// from a string, from a real named file or from real standard input.
+#ifndef DAZEZIR_TESTS_UNIT_STREAMS_STREAM_SOURCES_H
+#define DAZEZIR_TESTS_UNIT_STREAMS_STREAM_SOURCES_H
+
+#include "streams/in_stream.h"
+#include "support/child_process.h"
+#include "support/temp_files.h"
+
+#include <functional>
+#include <string>
+
+enum class Source { String, File, Stdin };
+
+const Source kAllSources[] = {Source::String, Source::File, Source::Stdin};
+
+inline const char* sourceName(Source source) {
+    switch (source) {
+    case Source::String: return "string";
+    case Source::File: return "file";
+    default: return "stdin";
+    }
+}
+
+// Runs code in a child process on a fresh stream over content: a string stream built from a stream named
+// "base", a named file (in a directory of its own) opened with init, or standard input opened with init.
+class StreamRunner {
+public:
+    StreamRunner() : path(dir.file("data.txt")) {}
+
+    // The name the stream shows in messages.
+    std::string name(Source source) const {
+        return source == Source::String ? "based on base" : source == Source::File ? path : "stdin";
+    }
+
+    // Runs body on the stream with the given mode and rules; returns the child's exit code and output.
+    ChildResult run(Source source, const std::string& content, TMode mode, bool strict,
+                    const std::function<void(InStream&)>& body) const {
+        writeFile(path, content);
+        return runInChild(
+            [&] {
+                InStream base;
+                base.streamName = "base";
+                base.mode = mode;
+                base.strict = strict;
+                InStream* stream = nullptr;
+                if (source == Source::String) {
+                    stream = new InStream(base, content);
+                } else {
+                    stream = new InStream();
+                    if (source == Source::File)
+                        stream->init(path, mode);
+                    else
+                        stream->init(stdin, mode);
+                    stream->strict = strict;
+                }
+                body(*stream);
+            },
+            source == Source::Stdin ? content : "");
+    }
+
+    TempDir dir;
+    const std::string path;
+};
+
+#endif
