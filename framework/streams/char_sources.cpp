@@ -87,7 +87,7 @@ BufferedFileInputStreamReader::~BufferedFileInputStreamReader() {
 
 // Blocks go to the upper half of the buffer; the lower half takes given-back characters, which unreadChar
 // stores itself, so the previous block is never needed and never copied.
-bool BufferedFileInputStreamReader::refill() {
+bool BufferedFileInputStreamReader::readBlock() {
     if (file == NULL)
         __dazezir_fail("BufferedFileInputStreamReader: file == NULL (" + getName() + ")");
     if (bufferPos < bufferEnd)
@@ -100,26 +100,6 @@ bool BufferedFileInputStreamReader::refill() {
     bufferEnd = MAX_UNREAD_COUNT + int(n);
     std::memset(eofMarks + MAX_UNREAD_COUNT, 0, n);
     return n > 0;
-}
-
-int BufferedFileInputStreamReader::curChar() {
-    if (!refill() || eofMarks[bufferPos])
-        return EOF_CHAR;
-    return static_cast<signed char>(buffer[bufferPos]);
-}
-
-int BufferedFileInputStreamReader::nextChar() {
-    if (!refill() || eofMarks[bufferPos])
-        return EOF_CHAR;
-    const char c = buffer[bufferPos++];
-    if (c == '\n')
-        line++;
-    return static_cast<signed char>(c);
-}
-
-void BufferedFileInputStreamReader::skipChar() {
-    if (buffer[bufferPos++] == '\n')
-        line++;
 }
 
 void BufferedFileInputStreamReader::unreadChar(int c) {
@@ -146,8 +126,6 @@ void BufferedFileInputStreamReader::close() {
         file = NULL;
     }
 }
-
-int BufferedFileInputStreamReader::getLine() { return line; }
 
 StringInputStreamReader::StringInputStreamReader(const std::string& content) : content(content), pos(0) {}
 

@@ -112,9 +112,42 @@ public:
     }
 
 private:
+    // refill when the block is used up: reads the next block.
+    bool readBlock();
+
     BufferedFileInputStreamReader(const BufferedFileInputStreamReader&);
     BufferedFileInputStreamReader& operator=(const BufferedFileInputStreamReader&);
 };
+
+// The character accesses of the buffered reader are defined here, so that the stream's hot loops, which call
+// them without virtual dispatch, compile them to an array index and a flag test.
+inline bool BufferedFileInputStreamReader::refill() {
+    if (file != NULL && bufferPos < bufferEnd)
+        return true;
+    return readBlock();
+}
+
+inline int BufferedFileInputStreamReader::curChar() {
+    if (!refill() || eofMarks[bufferPos])
+        return EOF_CHAR;
+    return static_cast<signed char>(buffer[bufferPos]);
+}
+
+inline int BufferedFileInputStreamReader::nextChar() {
+    if (!refill() || eofMarks[bufferPos])
+        return EOF_CHAR;
+    const char c = buffer[bufferPos++];
+    if (c == '\n')
+        line++;
+    return static_cast<signed char>(c);
+}
+
+inline void BufferedFileInputStreamReader::skipChar() {
+    if (buffer[bufferPos++] == '\n')
+        line++;
+}
+
+inline int BufferedFileInputStreamReader::getLine() { return line; }
 
 // Reads its own copy of a string; counts no lines.
 class StringInputStreamReader : public InputStreamReader {
