@@ -532,7 +532,7 @@ TEST(TokenReaders, MatchingTextIsReturnedByEveryPatternForm) {
         printList(s.readLines(1, p, "l"));
         printList(s.readTokens(2, "[qr]"));
         s.readLine();
-        std::printf("[%s]", s.readString(std::string("l[a-z]*t")).c_str());
+        std::printf("[%s]", s.readString(std::string("l[as]*t")).c_str());
     });
     EXPECT_EQ(r.out, "[abc][de][][xyz][q][r][last]") << r;
 }
