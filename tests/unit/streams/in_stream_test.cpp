@@ -67,14 +67,13 @@ TEST(InStream, StandardHandlesOpenWithTheHandleReaderAndTheirNames) {
                 std::FILE* handle;
                 TMode mode;
             } cases[] = {{stdin, _output}, {stdout, _input}, {stderr, _answer}};
-            // Streams over standard handles are not destroyed here: that would close the handles.
             for (const auto& c : cases) {
-                InStream* s = new InStream();
+                InStream* s = &keptStream();
                 s->init(c.handle, c.mode);
                 std::printf("%s %d %d %d %s\n", s->streamName.c_str(), s->opened, s->standardHandle, s->mode,
                             typeid(*s->reader) == typeid(FileInputStreamReader) ? "handle" : "other");
             }
-            InStream* in = new InStream();
+            InStream* in = &keptStream();
             in->init(stdin, _input);
             const int first = in->readChar();
             std::printf("%c%c\n", first, in->readChar());
@@ -213,7 +212,7 @@ TEST(InStream, ResetReadsANamedFileAgainButRefusesAStandardHandle) {
 
     const ChildResult r = runInChild(
         [] {
-            InStream* out = new InStream();
+            InStream* out = &keptStream();
             out->init(stdin, _output);
             out->reset(stdin);
         },
@@ -239,7 +238,7 @@ TEST(InStream, InitOnAnOpenStreamClosesItFirst) {
     // Standard input stays open for the new source: reading goes on where it was.
     const ChildResult r = runInChild(
         [] {
-            InStream* in = new InStream();
+            InStream* in = &keptStream();
             in->init(stdin, _input);
             const std::string one = in->readWord();
             in->init(stdin, _input);

@@ -22,6 +22,15 @@ inline const char* sourceName(Source source) {
     }
 }
 
+// A new stream that is never destroyed, for code run in a child: destroying a stream over a standard handle
+// closes the handle, which the child may still need. It stays reachable, so leak checkers do not report it.
+inline InStream& keptStream() {
+    static InStream* kept[16];
+    static int count = 0;
+    kept[count % 16] = new InStream();
+    return *kept[count++ % 16];
+}
+
 // Runs code in a child process on a fresh stream over content: a string stream built from a stream named
 // "base", a named file (in a directory of its own) opened with init, or standard input opened with init.
 class StreamRunner {
@@ -43,18 +52,14 @@ public:
                 base.streamName = "base";
                 base.mode = mode;
                 base.strict = strict;
-                InStream* stream = nullptr;
-                if (source == Source::String) {
-                    stream = new InStream(base, content);
-                } else {
-                    stream = new InStream();
-                    if (source == Source::File)
-                        stream->init(path, mode);
-                    else
-                        stream->init(stdin, mode);
-                    stream->strict = strict;
-                }
-                body(*stream);
+                InStream overString(base, content);
+                InStream& stream = source == Source::String ? overString : keptStream();
+                if (source == Source::File)
+                    stream.init(path, mode);
+                if (source == Source::Stdin)
+                    stream.init(stdin, mode);
+                stream.strict = strict;
+                body(stream);
             },
             source == Source::Stdin ? content : "");
     }

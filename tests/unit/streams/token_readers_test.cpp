@@ -428,7 +428,7 @@ TEST(TokenReaders, ListSizeMustBeBetweenZeroAndAHundredMillion) {
             for (const auto& size : sizes) {
                 const ChildResult r = runInChild(
                     [&] {
-                        InStream* s = new InStream();
+                        InStream* s = &keptStream();
                         s->init(stdin, mode);
                         list.read(*s, size.size);
                         std::printf("%c", s->readChar());
