@@ -60,12 +60,18 @@ public:
     void skipChar();
     void skipBlanks();
     bool eof();
+    // Skips white space (in both modes), then eof.
     bool seekEof();
+    // Takes a line end if one is next. Lenient: a line feed, a carriage return with a line feed, or the end
+    // of input. Strict: exactly the platform's text line end (a line feed; a carriage return with a line
+    // feed on Windows), and the end of input is none.
     bool eoln();
+    // Skips spaces and tabs, then eoln.
     bool seekEoln();
     // Takes one character, which must be c: inf.readChar(',').
     char readChar(char c);
     char readSpace();
+    // A line end as eoln takes it must be next; the input must be at its end. Otherwise the read fails.
     void readEoln();
     void readEof();
 
