@@ -6,6 +6,7 @@
 #include "dazezir.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
