@@ -15,9 +15,18 @@ namespace {
 const int kPerLine = 10;
 const int kBound = 1000000000;
 
-// Ten integers per line, single spaces between them, each line ended by a carriage return and a line feed,
-// so that the strict reader can take the same file.
+// The line end a strict stream takes, as the stream core defines it.
+std::string strictLineEnd() {
+    InStream base;
+    base.strict = true;
+    InStream probe(base, "\r\n");
+    return probe.eoln() ? "\r\n" : "\n";
+}
+
+// Ten integers per line, single spaces between them, each line ended by the strict line end, so that the
+// strict reader can take the same file.
 void writeNumbers(const std::string& path, long long count) {
+    const std::string lineEnd = strictLineEnd();
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == NULL) {
         std::perror(path.c_str());
@@ -25,7 +34,7 @@ void writeNumbers(const std::string& path, long long count) {
     }
     for (long long i = 0; i < count; i++) {
         std::fprintf(file, "%d", rnd.next(-kBound, kBound));
-        std::fputs((i + 1) % kPerLine == 0 || i + 1 == count ? "\r\n" : " ", file);
+        std::fputs((i + 1) % kPerLine == 0 || i + 1 == count ? lineEnd.c_str() : " ", file);
     }
     std::fclose(file);
 }
