@@ -137,7 +137,10 @@ void BM_Lines(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(files().linesSize));
 }
-BENCHMARK(BM_Lines)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"stdin", "strict"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Lines)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"stdin", "strict"})
+    ->Unit(benchmark::kMillisecond);
 
 // Reference: the bytes fetched in large blocks and scanned for blanks, with no other work.
 void BM_ReferenceBlockScan(benchmark::State& state) {

@@ -53,7 +53,9 @@ void FileInputStreamReader::unreadChar(int c) {
     pushedBack.push_back(c);
 }
 
-std::string FileInputStreamReader::getName() { return name; }
+std::string FileInputStreamReader::getName() {
+    return name;
+}
 
 bool FileInputStreamReader::eof() {
     if (file == NULL || std::feof(file))
@@ -72,7 +74,9 @@ void FileInputStreamReader::close() {
     }
 }
 
-int FileInputStreamReader::getLine() { return line; }
+int FileInputStreamReader::getLine() {
+    return line;
+}
 
 BufferedFileInputStreamReader::BufferedFileInputStreamReader(std::FILE* file, const std::string& name)
     : file(file), buffer(new char[BUFFER_SIZE]), eofMarks(new bool[BUFFER_SIZE]), bufferPos(MAX_UNREAD_COUNT),
@@ -112,7 +116,9 @@ void BufferedFileInputStreamReader::unreadChar(int c) {
         line--;
 }
 
-std::string BufferedFileInputStreamReader::getName() { return name; }
+std::string BufferedFileInputStreamReader::getName() {
+    return name;
+}
 
 bool BufferedFileInputStreamReader::eof() {
     if (!refill())
@@ -143,7 +149,9 @@ int StringInputStreamReader::nextChar() {
     return static_cast<signed char>(content[at]);
 }
 
-void StringInputStreamReader::skipChar() { pos++; }
+void StringInputStreamReader::skipChar() {
+    pos++;
+}
 
 void StringInputStreamReader::unreadChar(int c) {
     if (pos == 0)
@@ -153,10 +161,16 @@ void StringInputStreamReader::unreadChar(int c) {
         content[pos] = char(c & 0xFF);
 }
 
-std::string StringInputStreamReader::getName() { return __dazezir_part(content); }
+std::string StringInputStreamReader::getName() {
+    return __dazezir_part(content);
+}
 
-bool StringInputStreamReader::eof() { return pos >= content.length(); }
+bool StringInputStreamReader::eof() {
+    return pos >= content.length();
+}
 
 void StringInputStreamReader::close() {}
 
-int StringInputStreamReader::getLine() { return -1; }
+int StringInputStreamReader::getLine() {
+    return -1;
+}

@@ -94,8 +94,7 @@ public:
     // it is NULL and counts the line feeds among them. Returns how many it took. It never reads the file, so
     // the caller goes on with curChar or nextChar at the block end: the stream's hot loops pass over runs of
     // ordinary characters with it, without a call per character.
-    template <typename StopPredicate>
-    size_t takeRun(StopPredicate stop, size_t maxCount, std::string* out) {
+    template <typename StopPredicate> size_t takeRun(StopPredicate stop, size_t maxCount, std::string* out) {
         const int start = bufferPos;
         if (start >= bufferEnd)
             return 0;
@@ -147,7 +146,9 @@ inline void BufferedFileInputStreamReader::skipChar() {
         line++;
 }
 
-inline int BufferedFileInputStreamReader::getLine() { return line; }
+inline int BufferedFileInputStreamReader::getLine() {
+    return line;
+}
 
 // Reads its own copy of a string; counts no lines.
 class StringInputStreamReader : public InputStreamReader {
@@ -170,8 +171,7 @@ public:
 // Calls the operations of a reader whose exact class R is known with a qualified call, so that a hot loop
 // instantiated for R makes no virtual call per character; for R = InputStreamReader (any other class) the
 // calls go through the virtual table.
-template <typename R>
-struct __dazezir_ReaderCalls {
+template <typename R> struct __dazezir_ReaderCalls {
     static int cur(R* r) { return r->R::curChar(); }
     static int next(R* r) { return r->R::nextChar(); }
     static void skip(R* r) { r->R::skipChar(); }
@@ -179,8 +179,7 @@ struct __dazezir_ReaderCalls {
     static int line(R* r) { return r->R::getLine(); }
 };
 
-template <>
-struct __dazezir_ReaderCalls<InputStreamReader> {
+template <> struct __dazezir_ReaderCalls<InputStreamReader> {
     static int cur(InputStreamReader* r) { return r->curChar(); }
     static int next(InputStreamReader* r) { return r->nextChar(); }
     static void skip(InputStreamReader* r) { r->skipChar(); }
@@ -196,15 +195,15 @@ size_t __dazezir_takeRun(R*, StopPredicate, size_t, std::string*) {
 }
 
 template <typename StopPredicate>
-size_t __dazezir_takeRun(BufferedFileInputStreamReader* r, StopPredicate stop, size_t maxCount, std::string* out) {
+size_t __dazezir_takeRun(BufferedFileInputStreamReader* r, StopPredicate stop, size_t maxCount,
+                         std::string* out) {
     return r->takeRun(stop, maxCount, out);
 }
 
 // Calls action(r) with the reader cast to its exact class when it is one of the three above (a class derived
 // from one of them counts as another class), otherwise with the reader as it is. Hot loops are function
 // objects with a templated call operator, dispatched once per call instead of once per character.
-template <typename Action>
-void __dazezir_withExactReader(InputStreamReader* reader, Action& action) {
+template <typename Action> void __dazezir_withExactReader(InputStreamReader* reader, Action& action) {
     const std::type_info& type = typeid(*reader);
     if (type == typeid(BufferedFileInputStreamReader))
         action(static_cast<BufferedFileInputStreamReader*>(reader));

@@ -20,7 +20,9 @@ const char inStreamStrictLineEnd[] = "\n";
 #endif
 
 // The line a read starts on; a stream without a reader has no line.
-int inStreamLineOf(InputStreamReader* reader) { return reader == NULL ? -1 : reader->getLine(); }
+int inStreamLineOf(InputStreamReader* reader) {
+    return reader == NULL ? -1 : reader->getLine();
+}
 
 struct InStreamStopAtNonBlank {
     bool operator()(char c) const { return !__dazezir_isStreamBlank(c); }
@@ -28,8 +30,7 @@ struct InStreamStopAtNonBlank {
 
 // skipBlanks for a reader of the exact class R: runs of blanks in the buffer in bulk, the rest per character.
 struct InStreamBlankSkipper {
-    template <typename R>
-    void operator()(R* r) {
+    template <typename R> void operator()(R* r) {
         typedef __dazezir_ReaderCalls<R> Calls;
         for (;;) {
             __dazezir_takeRun(r, InStreamStopAtNonBlank(), std::numeric_limits<size_t>::max(), NULL);
@@ -64,10 +65,10 @@ InStream::InStream()
       tokenLengthLimit(33554432), messageLengthLimit(32000) {}
 
 InStream::InStream(const InStream& baseStream, std::string content)
-    : reader(new StringInputStreamReader(content)), lastReadLine(-1), streamName("based on " + baseStream.streamName),
-      mode(baseStream.mode), opened(true), standardHandle(false), strict(baseStream.strict), scratchToken(),
-      elementIndex(NO_ELEMENT_INDEX), fileSizeLimit(134217728), tokenLengthLimit(33554432),
-      messageLengthLimit(32000) {}
+    : reader(new StringInputStreamReader(content)), lastReadLine(-1),
+      streamName("based on " + baseStream.streamName), mode(baseStream.mode), opened(true),
+      standardHandle(false), strict(baseStream.strict), scratchToken(), elementIndex(NO_ELEMENT_INDEX),
+      fileSizeLimit(134217728), tokenLengthLimit(33554432), messageLengthLimit(32000) {}
 
 InStream::~InStream() {
     if (reader != NULL) {
@@ -154,11 +155,17 @@ void InStream::reset(std::FILE* file) {
 // Without a reader (an input file that failed to open) the stream reads as empty input: every read meets
 // the end of input, and a character given back has nowhere to go and is dropped.
 
-int InStream::curChar() { return reader == NULL ? EOF_CHAR : reader->curChar(); }
+int InStream::curChar() {
+    return reader == NULL ? EOF_CHAR : reader->curChar();
+}
 
-int InStream::nextChar() { return reader == NULL ? EOF_CHAR : reader->nextChar(); }
+int InStream::nextChar() {
+    return reader == NULL ? EOF_CHAR : reader->nextChar();
+}
 
-int InStream::readChar() { return nextChar(); }
+int InStream::readChar() {
+    return nextChar();
+}
 
 void InStream::unreadChar(char c) {
     if (reader != NULL)
@@ -177,7 +184,9 @@ void InStream::skipBlanks() {
     __dazezir_withExactReader(reader, skipper);
 }
 
-bool InStream::eof() { return reader == NULL || reader->eof(); }
+bool InStream::eof() {
+    return reader == NULL || reader->eof();
+}
 
 bool InStream::seekEof() {
     skipBlanks();
@@ -236,7 +245,9 @@ char InStream::readChar(char c) {
     quits(_pe, std::string("Unexpected character '") + char(found) + "', but '" + c + "' expected");
 }
 
-char InStream::readSpace() { return readChar(' '); }
+char InStream::readSpace() {
+    return readChar(' ');
+}
 
 void InStream::readEoln() {
     lastReadLine = inStreamLineOf(reader);

@@ -17,7 +17,9 @@
 const int NO_ELEMENT_INDEX = 2147483647;
 
 // White space for a stream: tab, line feed, carriage return and space; nothing else (not EOF_CHAR).
-inline bool __dazezir_isStreamBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+inline bool __dazezir_isStreamBlank(int c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 // Switches a handle to untranslated mode, so that carriage returns reach the reader unchanged.
 void __dazezir_set_binary(std::FILE* file);
@@ -94,8 +96,8 @@ public:
                                        int indexBase = 1);
     std::vector<std::string> readTokens(int size, const pattern& p, const std::string& variablesName = "",
                                         int indexBase = 1);
-    std::vector<std::string> readWords(int size, const std::string& ptrn, const std::string& variablesName = "",
-                                       int indexBase = 1);
+    std::vector<std::string> readWords(int size, const std::string& ptrn,
+                                       const std::string& variablesName = "", int indexBase = 1);
     std::vector<std::string> readTokens(int size, const std::string& ptrn,
                                         const std::string& variablesName = "", int indexBase = 1);
 
@@ -120,8 +122,8 @@ public:
                                        int indexBase = 1);
     std::vector<std::string> readStrings(int size, const std::string& ptrn,
                                          const std::string& variableName = "", int indexBase = 1);
-    std::vector<std::string> readLines(int size, const std::string& ptrn, const std::string& variableName = "",
-                                       int indexBase = 1);
+    std::vector<std::string> readLines(int size, const std::string& ptrn,
+                                       const std::string& variableName = "", int indexBase = 1);
     // Reads one line and drops it.
     void nextLine();
 
@@ -144,8 +146,8 @@ public:
     // A real in strict form with a bounded count of digits after the point: readStrictReal(0, 1, 1, 3, "p").
     double readStrictReal(double minv, double maxv, int minAfterPointDigitCount, int maxAfterPointDigitCount,
                           const std::string& variableName = "");
-    double readStrictDouble(double minv, double maxv, int minAfterPointDigitCount, int maxAfterPointDigitCount,
-                            const std::string& variableName = "");
+    double readStrictDouble(double minv, double maxv, int minAfterPointDigitCount,
+                            int maxAfterPointDigitCount, const std::string& variableName = "");
 
     // Lists of numbers; element k is reported with the number indexBase + k.
     std::vector<int> readInts(int size, int indexBase = 1);
@@ -160,8 +162,10 @@ public:
                                   int indexBase = 1);
     std::vector<long long> readLongs(int size, long long minv, long long maxv,
                                      const std::string& variablesName = "", int indexBase = 1);
-    std::vector<unsigned long long> readUnsignedLongs(int size, unsigned long long minv, unsigned long long maxv,
-                                                      const std::string& variablesName = "", int indexBase = 1);
+    std::vector<unsigned long long> readUnsignedLongs(int size, unsigned long long minv,
+                                                      unsigned long long maxv,
+                                                      const std::string& variablesName = "",
+                                                      int indexBase = 1);
     std::vector<double> readReals(int size, double minv, double maxv, const std::string& variablesName = "",
                                   int indexBase = 1);
     std::vector<double> readDoubles(int size, double minv, double maxv, const std::string& variablesName = "",

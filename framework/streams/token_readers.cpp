@@ -20,8 +20,7 @@ struct TokenReaderToken {
     InStream* in;
     std::string* result;
 
-    template <typename R>
-    void operator()(R* r) {
+    template <typename R> void operator()(R* r) {
         typedef __dazezir_ReaderCalls<R> Calls;
         in->lastReadLine = Calls::line(r);
         int c = Calls::next(r);
@@ -52,11 +51,11 @@ struct TokenReaderLine {
     InStream* in;
     std::string* result;
 
-    template <typename R>
-    void operator()(R* r) {
+    template <typename R> void operator()(R* r) {
         typedef __dazezir_ReaderCalls<R> Calls;
         for (;;) {
-            if (__dazezir_takeRun(r, TokenReaderStopAtLineEnd(), std::numeric_limits<size_t>::max(), result) > 0)
+            if (__dazezir_takeRun(r, TokenReaderStopAtLineEnd(), std::numeric_limits<size_t>::max(), result) >
+                0)
                 in->lastReadLine = Calls::line(r);
             const int c = Calls::cur(r);
             if (c == '\n' || c == EOF_CHAR)
@@ -94,7 +93,8 @@ void tokenReaderCheckPattern(InStream& in, TokenReaderKind kind, bool mayShowInd
         if (name.empty())
             message = kindName + " element [index=" + number + "] equals to " + quotedText + " " + tail;
         else
-            message = kindName + " element " + name + "[" + number + "] equals to " + quotedText + ", " + tail;
+            message =
+                kindName + " element " + name + "[" + number + "] equals to " + quotedText + ", " + tail;
     } else if (name.empty()) {
         message = kindName + " " + quotedText + " " + tail;
     } else {
@@ -129,7 +129,9 @@ void InStream::readWordTo(std::string& result) {
     __dazezir_withExactReader(reader, token);
 }
 
-void InStream::readTokenTo(std::string& result) { readWordTo(result); }
+void InStream::readTokenTo(std::string& result) {
+    readWordTo(result);
+}
 
 void InStream::readWordTo(std::string& result, const pattern& p, const std::string& variableName) {
     readWordTo(result);
@@ -153,7 +155,9 @@ std::string InStream::readWord() {
     return scratchToken;
 }
 
-std::string InStream::readToken() { return readWord(); }
+std::string InStream::readToken() {
+    return readWord();
+}
 
 std::string InStream::readWord(const pattern& p, const std::string& variableName) {
     readWordTo(scratchToken);
@@ -192,8 +196,8 @@ std::vector<std::string> InStream::readTokens(int size, const pattern& p, const 
 }
 
 // The pattern is built before the size is checked, so an illegal pattern fails first.
-std::vector<std::string> InStream::readWords(int size, const std::string& ptrn, const std::string& variablesName,
-                                             int indexBase) {
+std::vector<std::string> InStream::readWords(int size, const std::string& ptrn,
+                                             const std::string& variablesName, int indexBase) {
     const pattern p(ptrn);
     return tokenReaderList(*this, "readWords", TOKEN_READER_TOKEN, size, indexBase, &p, variablesName);
 }
@@ -216,7 +220,9 @@ void InStream::readStringTo(std::string& result) {
         eoln();
 }
 
-void InStream::readLineTo(std::string& result) { readStringTo(result); }
+void InStream::readLineTo(std::string& result) {
+    readStringTo(result);
+}
 
 void InStream::readStringTo(std::string& result, const pattern& p, const std::string& variableName) {
     readStringTo(result);
@@ -240,7 +246,9 @@ std::string InStream::readString() {
     return scratchToken;
 }
 
-std::string InStream::readLine() { return readString(); }
+std::string InStream::readLine() {
+    return readString();
+}
 
 std::string InStream::readString(const pattern& p, const std::string& variableName) {
     readStringTo(scratchToken, p, variableName);
@@ -277,16 +285,18 @@ std::vector<std::string> InStream::readLines(int size, const pattern& p, const s
     return tokenReaderList(*this, "readLines", TOKEN_READER_LINE, size, indexBase, &p, variableName);
 }
 
-std::vector<std::string> InStream::readStrings(int size, const std::string& ptrn, const std::string& variableName,
-                                               int indexBase) {
+std::vector<std::string> InStream::readStrings(int size, const std::string& ptrn,
+                                               const std::string& variableName, int indexBase) {
     const pattern p(ptrn);
     return tokenReaderList(*this, "readStrings", TOKEN_READER_LINE, size, indexBase, &p, variableName);
 }
 
-std::vector<std::string> InStream::readLines(int size, const std::string& ptrn, const std::string& variableName,
-                                             int indexBase) {
+std::vector<std::string> InStream::readLines(int size, const std::string& ptrn,
+                                             const std::string& variableName, int indexBase) {
     const pattern p(ptrn);
     return tokenReaderList(*this, "readLines", TOKEN_READER_LINE, size, indexBase, &p, variableName);
 }
 
-void InStream::nextLine() { readStringTo(scratchToken); }
+void InStream::nextLine() {
+    readStringTo(scratchToken);
+}

@@ -32,9 +32,11 @@ TEST_P(Streams, ValidatorReadsStandardInputStrictly) {
          "FAIL Token parameter [name=name] equals to \"abcdefghijk\", doesn't correspond to pattern "
          "\"[a-z]{1,10}\" (stdin, line 1)\n"},
         {"abc x Y z\n", 3,
-         "FAIL Token element w[2] equals to \"Y\", doesn't correspond to pattern \"[a-z]+\" (stdin, line 1)\n"},
+         "FAIL Token element w[2] equals to \"Y\", doesn't correspond to pattern \"[a-z]+\" (stdin, line "
+         "1)\n"},
         {"abc x y z\nNo\n", 3,
-         "FAIL Line [name=comment] equals to \"No\", doesn't correspond to pattern \"[a-z_]*\" (stdin, line 2)\n"},
+         "FAIL Line [name=comment] equals to \"No\", doesn't correspond to pattern \"[a-z_]*\" (stdin, line "
+         "2)\n"},
         {"abc x y z\nfree_\xff_text\n", 3, "FAIL Expected EOLN (stdin, line 2)\n"},
         {"", 3, "FAIL Unexpected end of file - token expected (stdin, line 1)\n"},
     };
@@ -76,6 +78,7 @@ TEST_P(Streams, CheckerReadsNamedFilesByTheirRoles) {
     EXPECT_EQ(missingAnswer.err, "FAIL Answer file not found: \"" + dir.file("none.txt") + "\"\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Builds, Streams, ::testing::Values("e2e_stream_program", "e2e_stream_program_single"));
+INSTANTIATE_TEST_SUITE_P(Builds, Streams,
+                         ::testing::Values("e2e_stream_program", "e2e_stream_program_single"));
 
 } // namespace

@@ -29,8 +29,8 @@ void check(int argc, char* argv[]) {
         const std::string found = ouf.readToken();
         count++;
         if (expected != found)
-            quitf(_wa, "%s: token %d differs: expected '%s', found '%s'", title.c_str(), count, expected.c_str(),
-                  found.c_str());
+            quitf(_wa, "%s: token %d differs: expected '%s', found '%s'", title.c_str(), count,
+                  expected.c_str(), found.c_str());
     }
     quitf(_ok, "%d tokens", count);
 }

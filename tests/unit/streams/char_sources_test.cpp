@@ -18,9 +18,12 @@ enum class Kind { Handle, Buffered, String };
 
 const char* kindName(Kind kind) {
     switch (kind) {
-    case Kind::Handle: return "FileInputStreamReader";
-    case Kind::Buffered: return "BufferedFileInputStreamReader";
-    default: return "StringInputStreamReader";
+    case Kind::Handle:
+        return "FileInputStreamReader";
+    case Kind::Buffered:
+        return "BufferedFileInputStreamReader";
+    default:
+        return "StringInputStreamReader";
     }
 }
 
@@ -178,7 +181,8 @@ TEST(CharSources, StringReaderPositionRunsPastTheEndAndComesBack) {
 TEST(CharSources, StringReaderNamesItsTextShortened) {
     const std::string longText = std::string(40, 'a') + std::string(40, 'b');
     EXPECT_EQ(StringInputStreamReader("short").getName(), "short");
-    EXPECT_EQ(StringInputStreamReader(longText).getName(), std::string(30, 'a') + "..." + std::string(31, 'b'));
+    EXPECT_EQ(StringInputStreamReader(longText).getName(),
+              std::string(30, 'a') + "..." + std::string(31, 'b'));
 }
 
 TEST(CharSources, HandleReaderReportsTheEndForeverOnceMet) {
@@ -218,7 +222,8 @@ TEST(CharSources, GivenBackEndMarkStopsTheBufferedReader) {
 }
 
 TEST(CharSources, BlockOfExactlyAMillionBytesIsReadAtOnce) {
-    const int block = BufferedFileInputStreamReader::BUFFER_SIZE - BufferedFileInputStreamReader::MAX_UNREAD_COUNT;
+    const int block =
+        BufferedFileInputStreamReader::BUFFER_SIZE - BufferedFileInputStreamReader::MAX_UNREAD_COUNT;
     ASSERT_EQ(block, 1000000);
     std::string content(block, 'x');
     content[0] = 'a';

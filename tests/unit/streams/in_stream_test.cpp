@@ -24,7 +24,9 @@ std::string reported(TMode mode, const std::string& message, const std::string& 
     return "FAIL " + message + " (" + streamName + ")\n";
 }
 
-int exitCodeOf(TMode mode) { return mode == _output ? 2 : 3; }
+int exitCodeOf(TMode mode) {
+    return mode == _output ? 2 : 3;
+}
 
 } // namespace
 
@@ -152,8 +154,8 @@ TEST(InStream, StreamWithoutReaderReadsAsEmptyInput) {
             s.skipBlanks();
             s.skipChar();
             s.unreadChar('x'); // dropped: there is nowhere to keep it
-            std::printf("%d %d %d %d %d %d %d %d", s.curChar(), s.nextChar(), s.readChar(), s.eof(), s.seekEof(),
-                        s.eoln(), s.seekEoln(), s.lastReadLine);
+            std::printf("%d %d %d %d %d %d %d %d", s.curChar(), s.nextChar(), s.readChar(), s.eof(),
+                        s.seekEof(), s.eoln(), s.seekEoln(), s.lastReadLine);
             s.readEof();
             if (!strict)
                 s.readEoln();
@@ -300,7 +302,8 @@ TEST(InStream, SeekingSkipsOnlyWhatEachOperationSkips) {
                 const int answer = c.op(s);
                 std::printf("%d %d", answer, s.nextChar());
             });
-            EXPECT_EQ(r.out, c.out) << sourceName(source) << " on " << ::testing::PrintToString(c.content) << r;
+            EXPECT_EQ(r.out, c.out) << sourceName(source) << " on " << ::testing::PrintToString(c.content)
+                                    << r;
         }
     }
 }
@@ -369,7 +372,8 @@ TEST(InStream, ReadEolnAndReadEofByTheRules) {
                     s.readEoln();
                 std::printf("ok");
             });
-            const std::string what = std::string(sourceName(source)) + " " + ::testing::PrintToString(c.content);
+            const std::string what =
+                std::string(sourceName(source)) + " " + ::testing::PrintToString(c.content);
             if (c.message.empty()) {
                 EXPECT_EQ(r.out, "ok") << what << r;
             } else {

@@ -16,9 +16,12 @@ const Source kAllSources[] = {Source::String, Source::File, Source::Stdin};
 
 inline const char* sourceName(Source source) {
     switch (source) {
-    case Source::String: return "string";
-    case Source::File: return "file";
-    default: return "stdin";
+    case Source::String:
+        return "string";
+    case Source::File:
+        return "file";
+    default:
+        return "stdin";
     }
 }
 

@@ -17,7 +17,8 @@
 
 namespace {
 
-std::string reported(TMode mode, TResult requested, const std::string& message, const std::string& streamName) {
+std::string reported(TMode mode, TResult requested, const std::string& message,
+                     const std::string& streamName) {
     if (mode != _output)
         return "FAIL " + message + " (" + streamName + ")\n";
     return (requested == _wa ? "wrong answer " : "wrong output format ") + message + "\n";
@@ -39,15 +40,16 @@ void printList(const std::vector<std::string>& items) {
 TEST(TokenReaders, LenientTokenSkipsWhiteSpaceAndGivesBackWhatEndsIt) {
     const StreamRunner runner;
     for (Source source : kAllSources) {
-        const ChildResult r = runner.run(source, "  abc def\r\n\t\x01\x80x\n", _input, false, [](InStream& s) {
-            const std::string first = s.readWord();
-            const int next = s.curChar();
-            const std::string second = s.readToken();
-            std::string third = "reused storage";
-            s.readWordTo(third);
-            std::printf("%s %d %s %s %s %d", first.c_str(), next, second.c_str(), third.c_str(),
-                        s.scratchToken.c_str(), s.seekEof());
-        });
+        const ChildResult r =
+            runner.run(source, "  abc def\r\n\t\x01\x80x\n", _input, false, [](InStream& s) {
+                const std::string first = s.readWord();
+                const int next = s.curChar();
+                const std::string second = s.readToken();
+                std::string third = "reused storage";
+                s.readWordTo(third);
+                std::printf("%s %d %s %s %s %d", first.c_str(), next, second.c_str(), third.c_str(),
+                            s.scratchToken.c_str(), s.seekEof());
+            });
         EXPECT_EQ(r.out, "abc 32 def \x01\x80x def 1") << sourceName(source) << r;
     }
 }
@@ -71,7 +73,8 @@ TEST(TokenReaders, TokenFailuresAreReportedByTheStreamsRole) {
             for (const auto& c : cases) {
                 const ChildResult r =
                     runner.run(source, c.content, mode, c.strict, [](InStream& s) { s.readWord(); });
-                const std::string what = std::string(sourceName(source)) + " " + ::testing::PrintToString(c.content);
+                const std::string what =
+                    std::string(sourceName(source)) + " " + ::testing::PrintToString(c.content);
                 EXPECT_EQ(r.exitCode, exitCodeOf(mode, c.requested)) << what << r;
                 EXPECT_EQ(r.err, reported(mode, c.requested, c.message, runner.name(source))) << what;
             }
@@ -84,7 +87,8 @@ TEST(TokenReaders, ReaderlessStreamHasNoTokenAndNoLine) {
         std::function<void(InStream&)> read;
         std::string err;
     } cases[] = {
-        {[](InStream& s) { s.readWord(); }, "FAIL Unexpected end of file - token expected (/nonexistent/in)\n"},
+        {[](InStream& s) { s.readWord(); },
+         "FAIL Unexpected end of file - token expected (/nonexistent/in)\n"},
         {[](InStream& s) { s.readLine(); }, "FAIL Expected line (/nonexistent/in)\n"},
         {[](InStream& s) { s.nextLine(); }, "FAIL Expected line (/nonexistent/in)\n"},
     };
@@ -115,7 +119,8 @@ TEST(TokenReaders, TokenMayBeAsLongAsTheLimitAndNoLonger) {
         {1, "a", ""},
         {70, seventyOne.substr(0, 70), ""},
         {70, seventyOne + "ccc",
-         "Length of token exceeds 70, token is '" + std::string(30, 'a') + "..." + std::string(31, 'b') + "...'"},
+         "Length of token exceeds 70, token is '" + std::string(30, 'a') + "..." + std::string(31, 'b') +
+             "...'"},
     };
     const StreamRunner runner;
     for (Source source : kAllSources) {
@@ -130,7 +135,8 @@ TEST(TokenReaders, TokenMayBeAsLongAsTheLimitAndNoLonger) {
                     EXPECT_EQ(r.out, c.token + " z") << sourceName(source) << r;
                 } else {
                     EXPECT_EQ(r.exitCode, exitCodeOf(mode, _pe)) << sourceName(source) << r;
-                    EXPECT_EQ(r.err, reported(mode, _pe, c.message, runner.name(source))) << sourceName(source);
+                    EXPECT_EQ(r.err, reported(mode, _pe, c.message, runner.name(source)))
+                        << sourceName(source);
                 }
             }
         }
@@ -142,36 +148,44 @@ TEST(TokenReaders, TokenAcrossTheBlockBoundaryOfANamedFileKeepsLimitAndGiveBack)
     const std::string before(999990, ' ');
     const std::string token = std::string(20, 'x') + "yz";
     const StreamRunner runner;
-    const ChildResult accepted = runner.run(Source::File, before + token + "\n", _input, false, [&](InStream& s) {
-        s.tokenLengthLimit = int(token.size());
-        const std::string read = s.readWord();
-        const int next = s.nextChar();
-        std::printf("%s %d %d", read.c_str(), next, s.seekEof());
-    });
+    const ChildResult accepted =
+        runner.run(Source::File, before + token + "\n", _input, false, [&](InStream& s) {
+            s.tokenLengthLimit = int(token.size());
+            const std::string read = s.readWord();
+            const int next = s.nextChar();
+            std::printf("%s %d %d", read.c_str(), next, s.seekEof());
+        });
     EXPECT_EQ(accepted.out, token + " 10 1") << accepted;
-    const ChildResult refused = runner.run(Source::File, before + token + "\n", _input, false, [&](InStream& s) {
-        s.tokenLengthLimit = int(token.size()) - 1;
-        s.readWord();
-    });
-    EXPECT_EQ(refused.err, "FAIL Length of token exceeds 21, token is '" + token + "...' (" + runner.path + ")\n")
+    const ChildResult refused =
+        runner.run(Source::File, before + token + "\n", _input, false, [&](InStream& s) {
+            s.tokenLengthLimit = int(token.size()) - 1;
+            s.readWord();
+        });
+    EXPECT_EQ(refused.err,
+              "FAIL Length of token exceeds 21, token is '" + token + "...' (" + runner.path + ")\n")
         << refused;
 }
 
 TEST(TokenReaders, ByteFFEndsATokenOnlyOnStandardInput) {
     const StreamRunner runner;
     for (Source source : kAllSources) {
-        const ChildResult r = runner.run(source, "ab\xff" "cd", _input, false, [](InStream& s) {
-            const std::string first = s.readWord();
-            std::printf("[%s] %d ", first.c_str(), s.eof());
-            const std::string second = s.readWord();
-            std::printf("[%s] %d", second.c_str(), s.eof());
-        });
+        const ChildResult r = runner.run(source,
+                                         "ab\xff"
+                                         "cd",
+                                         _input, false, [](InStream& s) {
+                                             const std::string first = s.readWord();
+                                             std::printf("[%s] %d ", first.c_str(), s.eof());
+                                             const std::string second = s.readWord();
+                                             std::printf("[%s] %d", second.c_str(), s.eof());
+                                         });
         // On a standard handle the byte reads as the end of input: eof is true and takes it, so a second
         // token follows. Elsewhere it is an ordinary character.
         if (source == Source::Stdin) {
             EXPECT_EQ(r.out, "[ab] 1 [cd] 1") << r;
         } else {
-            EXPECT_EQ(r.out, "[ab\xff" "cd] 1 ") << sourceName(source) << r;
+            EXPECT_EQ(r.out, "[ab\xff"
+                             "cd] 1 ")
+                << sourceName(source) << r;
             EXPECT_EQ(r.err, "FAIL Unexpected end of file - token expected (" + runner.name(source) + ")\n");
         }
     }
@@ -205,7 +219,8 @@ TEST(TokenReaders, LenientLinesEndAtLineFeedCarriageReturnLineFeedOrTheEnd) {
             // On a standard handle 0xFF reads as the end of input, and the lenient line end takes it.
             const std::string expected =
                 source == Source::Stdin && c.content[0] == '\xff' ? "[][\x01\t ][][]" : c.lines;
-            EXPECT_EQ(r.out, expected) << sourceName(source) << " " << ::testing::PrintToString(c.content) << r;
+            EXPECT_EQ(r.out, expected)
+                << sourceName(source) << " " << ::testing::PrintToString(c.content) << r;
         }
     }
 }
@@ -331,11 +346,22 @@ TEST(TokenReaders, EveryKindOfSourceReadsTheSameText) {
                 std::string lineNumbers;
                 for (int step = 0; !s.seekEof(); step++) {
                     switch (step % 5) {
-                    case 0: values += "w" + s.readWord(); break;
-                    case 1: values += "l" + s.readLine(); break;
-                    case 2: values += s.eoln() ? "E" : "e"; break;
-                    case 3: values += "c" + std::to_string(s.nextChar()); break;
-                    default: values += "t" + s.readToken(); values += s.seekEoln() ? "S" : "s"; break;
+                    case 0:
+                        values += "w" + s.readWord();
+                        break;
+                    case 1:
+                        values += "l" + s.readLine();
+                        break;
+                    case 2:
+                        values += s.eoln() ? "E" : "e";
+                        break;
+                    case 3:
+                        values += "c" + std::to_string(s.nextChar());
+                        break;
+                    default:
+                        values += "t" + s.readToken();
+                        values += s.seekEoln() ? "S" : "s";
+                        break;
                     }
                     lineNumbers += std::to_string(s.lastReadLine) + ",";
                 }
@@ -348,7 +374,8 @@ TEST(TokenReaders, EveryKindOfSourceReadsTheSameText) {
         }
         ASSERT_GT(outputs[0].size(), 2000000u);
         for (size_t i = 1; i < outputs.size(); i++)
-            EXPECT_TRUE(outputs[i] == outputs[0]) << "source " << i << " reads another text, withFF " << withFF;
+            EXPECT_TRUE(outputs[i] == outputs[0])
+                << "source " << i << " reads another text, withFF " << withFF;
         // Strings count no lines; the file and standard input count the same ones.
         if (lines.size() == 3) {
             EXPECT_TRUE(lines[1] == lines[2]);
@@ -378,7 +405,8 @@ TEST(TokenReaders, StrictTokenListsNeedExactlyOneSpaceBetweenTokens) {
                     printList(tokens ? s.readTokens(3) : s.readWords(3));
                     std::printf(" %d", s.elementIndex == NO_ELEMENT_INDEX);
                 });
-                const std::string what = std::string(sourceName(source)) + " " + ::testing::PrintToString(c.content);
+                const std::string what =
+                    std::string(sourceName(source)) + " " + ::testing::PrintToString(c.content);
                 if (c.message.empty()) {
                     EXPECT_EQ(r.out, c.out + " 1") << what << r;
                 } else {
@@ -470,36 +498,42 @@ TEST(TokenReaders, PatternMismatchMessagesHaveFourShapes) {
         {"ab\nCD\n", [&](InStream& s) { s.readLines(2, lower, "t", 0); },
          "Line element t[1] equals to \"CD\", doesn't correspond to pattern \"[a-z]+\""},
         // The To forms: a token never shows an element number, a line does while a list is reading.
-        {"ABC", [&](InStream& s) {
+        {"ABC",
+         [&](InStream& s) {
              std::string token;
              s.elementIndex = 4;
              s.readWordTo(token, lower);
          },
          "Token \"ABC\" doesn't correspond to pattern \"[a-z]+\""},
-        {"ABC", [&](InStream& s) {
+        {"ABC",
+         [&](InStream& s) {
              std::string token;
              s.elementIndex = 4;
              s.readTokenTo(token, "[a-z]+", "v");
          },
          "Token parameter [name=v] equals to \"ABC\", doesn't correspond to pattern \"[a-z]+\""},
-        {"ABC", [&](InStream& s) {
+        {"ABC",
+         [&](InStream& s) {
              s.elementIndex = 4;
              s.readWord(lower);
          },
          "Token element [index=4] equals to \"ABC\" doesn't correspond to pattern \"[a-z]+\""},
-        {"ABC\n", [&](InStream& s) {
+        {"ABC\n",
+         [&](InStream& s) {
              std::string line;
              s.elementIndex = 4;
              s.readLineTo(line, lower, "v");
          },
          "Line element v[4] equals to \"ABC\", doesn't correspond to pattern \"[a-z]+\""},
-        {"ABC\n", [&](InStream& s) {
+        {"ABC\n",
+         [&](InStream& s) {
              std::string line;
              s.readStringTo(line, "[a-z]+");
          },
          "Line \"ABC\" doesn't correspond to pattern \"[a-z]+\""},
         // A list that ended restores the element number, so a later single read shows none.
-        {"ab cd EF", [&](InStream& s) {
+        {"ab cd EF",
+         [&](InStream& s) {
              s.readWords(2, lower, "w");
              s.readWord(lower);
          },
@@ -521,19 +555,20 @@ TEST(TokenReaders, PatternMismatchMessagesHaveFourShapes) {
 
 TEST(TokenReaders, MatchingTextIsReturnedByEveryPatternForm) {
     const StreamRunner runner;
-    const ChildResult r = runner.run(Source::String, "abc de\nxyz\nq r\nlast\n", _input, false, [](InStream& s) {
-        const pattern p("[a-z]+");
-        std::string text;
-        s.readWordTo(text, p);
-        std::printf("[%s]", text.c_str());
-        std::printf("[%s]", s.readToken("[a-z]{2}", "t").c_str());
-        s.readLineTo(text, "[a-z]*");
-        std::printf("[%s]", text.c_str());
-        printList(s.readLines(1, p, "l"));
-        printList(s.readTokens(2, "[qr]"));
-        s.readLine();
-        std::printf("[%s]", s.readString(std::string("l[as]*t")).c_str());
-    });
+    const ChildResult r =
+        runner.run(Source::String, "abc de\nxyz\nq r\nlast\n", _input, false, [](InStream& s) {
+            const pattern p("[a-z]+");
+            std::string text;
+            s.readWordTo(text, p);
+            std::printf("[%s]", text.c_str());
+            std::printf("[%s]", s.readToken("[a-z]{2}", "t").c_str());
+            s.readLineTo(text, "[a-z]*");
+            std::printf("[%s]", text.c_str());
+            printList(s.readLines(1, p, "l"));
+            printList(s.readTokens(2, "[qr]"));
+            s.readLine();
+            std::printf("[%s]", s.readString(std::string("l[as]*t")).c_str());
+        });
     EXPECT_EQ(r.out, "[abc][de][][xyz][q][r][last]") << r;
 }
 
