@@ -375,8 +375,11 @@ std::string parseExponentialOptValue(const std::string& s);
 #ifndef DAZEZIR_STREAMS_CHAR_SOURCES_H
 #define DAZEZIR_STREAMS_CHAR_SOURCES_H
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 // The value a reader returns when no character is left.
@@ -457,10 +460,66 @@ public:
     // Makes a character or an end mark available at bufferPos; false at the end of the file.
     bool refill();
 
+    // Takes the characters of the block in the buffer from bufferPos on, up to the first end mark, the first
+    // character c with stop(c) true or maxCount characters, whichever comes first; appends them to out unless
+    // it is NULL and counts the line feeds among them. Returns how many it took. It never reads the file, so
+    // the caller goes on with curChar or nextChar at the block end: the stream's hot loops pass over runs of
+    // ordinary characters with it, without a call per character.
+    template <typename StopPredicate> size_t takeRun(StopPredicate stop, size_t maxCount, std::string* out) {
+        const int start = bufferPos;
+        if (start >= bufferEnd)
+            return 0;
+        const int end = size_t(bufferEnd - start) > maxCount ? start + int(maxCount) : bufferEnd;
+        int pos = start;
+        while (pos < end && !eofMarks[pos] && !stop(buffer[pos]))
+            pos++;
+        if (out != NULL)
+            out->append(buffer + start, size_t(pos - start));
+        if (!stop('\n'))
+            line += int(std::count(buffer + start, buffer + pos, '\n'));
+        bufferPos = pos;
+        return size_t(pos - start);
+    }
+
 private:
+    // refill when the block is used up: reads the next block.
+    bool readBlock();
+
     BufferedFileInputStreamReader(const BufferedFileInputStreamReader&);
     BufferedFileInputStreamReader& operator=(const BufferedFileInputStreamReader&);
 };
+
+// The character accesses of the buffered reader are defined here, so that the stream's hot loops, which call
+// them without virtual dispatch, compile them to an array index and a flag test.
+inline bool BufferedFileInputStreamReader::refill() {
+    if (file != NULL && bufferPos < bufferEnd)
+        return true;
+    return readBlock();
+}
+
+inline int BufferedFileInputStreamReader::curChar() {
+    if (!refill() || eofMarks[bufferPos])
+        return EOF_CHAR;
+    return static_cast<signed char>(buffer[bufferPos]);
+}
+
+inline int BufferedFileInputStreamReader::nextChar() {
+    if (!refill() || eofMarks[bufferPos])
+        return EOF_CHAR;
+    const char c = buffer[bufferPos++];
+    if (c == '\n')
+        line++;
+    return static_cast<signed char>(c);
+}
+
+inline void BufferedFileInputStreamReader::skipChar() {
+    if (buffer[bufferPos++] == '\n')
+        line++;
+}
+
+inline int BufferedFileInputStreamReader::getLine() {
+    return line;
+}
 
 // Reads its own copy of a string; counts no lines.
 class StringInputStreamReader : public InputStreamReader {
@@ -480,6 +539,53 @@ public:
     size_t pos;
 };
 
+// Calls the operations of a reader whose exact class R is known with a qualified call, so that a hot loop
+// instantiated for R makes no virtual call per character; for R = InputStreamReader (any other class) the
+// calls go through the virtual table.
+template <typename R> struct __dazezir_ReaderCalls {
+    static int cur(R* r) { return r->R::curChar(); }
+    static int next(R* r) { return r->R::nextChar(); }
+    static void skip(R* r) { r->R::skipChar(); }
+    static void unread(R* r, int c) { r->R::unreadChar(c); }
+    static int line(R* r) { return r->R::getLine(); }
+};
+
+template <> struct __dazezir_ReaderCalls<InputStreamReader> {
+    static int cur(InputStreamReader* r) { return r->curChar(); }
+    static int next(InputStreamReader* r) { return r->nextChar(); }
+    static void skip(InputStreamReader* r) { r->skipChar(); }
+    static void unread(InputStreamReader* r, int c) { r->unreadChar(c); }
+    static int line(InputStreamReader* r) { return r->getLine(); }
+};
+
+// Passes over a run of ordinary characters in bulk where the reader offers it (see takeRun); the other
+// readers take nothing here and leave every character to the per-character calls.
+template <typename R, typename StopPredicate>
+size_t __dazezir_takeRun(R*, StopPredicate, size_t, std::string*) {
+    return 0;
+}
+
+template <typename StopPredicate>
+size_t __dazezir_takeRun(BufferedFileInputStreamReader* r, StopPredicate stop, size_t maxCount,
+                         std::string* out) {
+    return r->takeRun(stop, maxCount, out);
+}
+
+// Calls action(r) with the reader cast to its exact class when it is one of the three above (a class derived
+// from one of them counts as another class), otherwise with the reader as it is. Hot loops are function
+// objects with a templated call operator, dispatched once per call instead of once per character.
+template <typename Action> void __dazezir_withExactReader(InputStreamReader* reader, Action& action) {
+    const std::type_info& type = typeid(*reader);
+    if (type == typeid(BufferedFileInputStreamReader))
+        action(static_cast<BufferedFileInputStreamReader*>(reader));
+    else if (type == typeid(FileInputStreamReader))
+        action(static_cast<FileInputStreamReader*>(reader));
+    else if (type == typeid(StringInputStreamReader))
+        action(static_cast<StringInputStreamReader*>(reader));
+    else
+        action(reader);
+}
+
 #endif
 // ---- end of framework/streams/char_sources.h ----
 // ---- framework/streams/in_stream.h ----
@@ -497,6 +603,11 @@ public:
 
 // elementIndex while no list read is under way.
 const int NO_ELEMENT_INDEX = 2147483647;
+
+// White space for a stream: tab, line feed, carriage return and space; nothing else (not EOF_CHAR).
+inline bool __dazezir_isStreamBlank(int c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 // Switches a handle to untranslated mode, so that carriage returns reach the reader unchanged.
 void __dazezir_set_binary(std::FILE* file);
@@ -522,7 +633,9 @@ public:
     InStream(const InStream& baseStream, std::string content);
     ~InStream();
 
-    // Opens a named file (refusing one larger than fileSizeLimit) or a standard handle.
+    // Opens a named file (refusing one larger than fileSizeLimit) or a standard handle. A stream already open
+    // is closed first. An input file that does not open leaves the stream without a reader: it then reads as
+    // empty input, lenient or strict.
     void init(std::string fileName, TMode mode);
     void init(std::FILE* f, TMode mode);
     // (Re)opens the source from its start: the named file, or the handle given for a standard handle.
@@ -537,12 +650,18 @@ public:
     void skipChar();
     void skipBlanks();
     bool eof();
+    // Skips white space (in both modes), then eof.
     bool seekEof();
+    // Takes a line end if one is next. Lenient: a line feed, a carriage return with a line feed, or the end
+    // of input. Strict: exactly the platform's text line end (a line feed; a carriage return with a line
+    // feed on Windows), and the end of input is none.
     bool eoln();
+    // Skips spaces and tabs, then eoln.
     bool seekEoln();
     // Takes one character, which must be c: inf.readChar(',').
     char readChar(char c);
     char readSpace();
+    // A line end as eoln takes it must be next; the input must be at its end. Otherwise the read fails.
     void readEoln();
     void readEof();
 
@@ -565,8 +684,8 @@ public:
                                        int indexBase = 1);
     std::vector<std::string> readTokens(int size, const pattern& p, const std::string& variablesName = "",
                                         int indexBase = 1);
-    std::vector<std::string> readWords(int size, const std::string& ptrn, const std::string& variablesName = "",
-                                       int indexBase = 1);
+    std::vector<std::string> readWords(int size, const std::string& ptrn,
+                                       const std::string& variablesName = "", int indexBase = 1);
     std::vector<std::string> readTokens(int size, const std::string& ptrn,
                                         const std::string& variablesName = "", int indexBase = 1);
 
@@ -591,8 +710,8 @@ public:
                                        int indexBase = 1);
     std::vector<std::string> readStrings(int size, const std::string& ptrn,
                                          const std::string& variableName = "", int indexBase = 1);
-    std::vector<std::string> readLines(int size, const std::string& ptrn, const std::string& variableName = "",
-                                       int indexBase = 1);
+    std::vector<std::string> readLines(int size, const std::string& ptrn,
+                                       const std::string& variableName = "", int indexBase = 1);
     // Reads one line and drops it.
     void nextLine();
 
@@ -615,8 +734,8 @@ public:
     // A real in strict form with a bounded count of digits after the point: readStrictReal(0, 1, 1, 3, "p").
     double readStrictReal(double minv, double maxv, int minAfterPointDigitCount, int maxAfterPointDigitCount,
                           const std::string& variableName = "");
-    double readStrictDouble(double minv, double maxv, int minAfterPointDigitCount, int maxAfterPointDigitCount,
-                            const std::string& variableName = "");
+    double readStrictDouble(double minv, double maxv, int minAfterPointDigitCount,
+                            int maxAfterPointDigitCount, const std::string& variableName = "");
 
     // Lists of numbers; element k is reported with the number indexBase + k.
     std::vector<int> readInts(int size, int indexBase = 1);
@@ -631,8 +750,10 @@ public:
                                   int indexBase = 1);
     std::vector<long long> readLongs(int size, long long minv, long long maxv,
                                      const std::string& variablesName = "", int indexBase = 1);
-    std::vector<unsigned long long> readUnsignedLongs(int size, unsigned long long minv, unsigned long long maxv,
-                                                      const std::string& variablesName = "", int indexBase = 1);
+    std::vector<unsigned long long> readUnsignedLongs(int size, unsigned long long minv,
+                                                      unsigned long long maxv,
+                                                      const std::string& variablesName = "",
+                                                      int indexBase = 1);
     std::vector<double> readReals(int size, double minv, double maxv, const std::string& variablesName = "",
                                   int indexBase = 1);
     std::vector<double> readDoubles(int size, double minv, double maxv, const std::string& variablesName = "",
@@ -2185,10 +2306,232 @@ std::string parseExponentialOptValue(const std::string& s) {
 // ---- end of framework/options/options.cpp ----
 // ---- framework/streams/char_sources.cpp ----
 // Character sources: the standard-handle, buffered-file and string readers.
+
+#include <cstring>
+
+
+const int BufferedFileInputStreamReader::BUFFER_SIZE;
+const int BufferedFileInputStreamReader::MAX_UNREAD_COUNT;
+
+FileInputStreamReader::FileInputStreamReader(std::FILE* file, const std::string& name)
+    : file(file), name(name), line(1), pushedBack() {}
+
+int FileInputStreamReader::takeOne() {
+    if (!pushedBack.empty()) {
+        const int c = pushedBack.back();
+        pushedBack.pop_back();
+        return c;
+    }
+    return std::getc(file);
+}
+
+// The end-of-file indicator is tested before the given-back characters: once a read has met the end of the
+// handle, every read reports the end. A closed reader (file NULL) reads as ended too.
+int FileInputStreamReader::curChar() {
+    if (file == NULL || std::feof(file))
+        return EOF_CHAR;
+    const int c = takeOne();
+    pushedBack.push_back(c);
+    return c == EOF ? EOF_CHAR : c;
+}
+
+int FileInputStreamReader::nextChar() {
+    if (file == NULL || std::feof(file))
+        return EOF_CHAR;
+    const int c = takeOne();
+    if (c == '\n')
+        line++;
+    return c == EOF ? EOF_CHAR : c;
+}
+
+void FileInputStreamReader::skipChar() {
+    if (file == NULL && pushedBack.empty())
+        return;
+    if (takeOne() == '\n')
+        line++;
+}
+
+void FileInputStreamReader::unreadChar(int c) {
+    if (c == '\n')
+        line--;
+    pushedBack.push_back(c);
+}
+
+std::string FileInputStreamReader::getName() {
+    return name;
+}
+
+bool FileInputStreamReader::eof() {
+    if (file == NULL || std::feof(file))
+        return true;
+    const int c = nextChar();
+    if (c == EOF_CHAR)
+        return true;
+    unreadChar(c);
+    return false;
+}
+
+void FileInputStreamReader::close() {
+    if (file != NULL) {
+        std::fclose(file);
+        file = NULL;
+    }
+}
+
+int FileInputStreamReader::getLine() {
+    return line;
+}
+
+BufferedFileInputStreamReader::BufferedFileInputStreamReader(std::FILE* file, const std::string& name)
+    : file(file), buffer(new char[BUFFER_SIZE]), eofMarks(new bool[BUFFER_SIZE]), bufferPos(MAX_UNREAD_COUNT),
+      bufferEnd(MAX_UNREAD_COUNT), name(name), line(1) {}
+
+BufferedFileInputStreamReader::~BufferedFileInputStreamReader() {
+    delete[] buffer;
+    buffer = NULL;
+    delete[] eofMarks;
+    eofMarks = NULL;
+}
+
+// Blocks go to the upper half of the buffer; the lower half takes given-back characters, which unreadChar
+// stores itself, so the previous block is never needed and never copied.
+bool BufferedFileInputStreamReader::readBlock() {
+    if (file == NULL)
+        __dazezir_fail("BufferedFileInputStreamReader: file == NULL (" + getName() + ")");
+    if (bufferPos < bufferEnd)
+        return true;
+    const size_t blockSize = size_t(BUFFER_SIZE - MAX_UNREAD_COUNT);
+    const size_t n = std::fread(buffer + MAX_UNREAD_COUNT, 1, blockSize, file);
+    if (n < blockSize && std::ferror(file))
+        __dazezir_fail("BufferedFileInputStreamReader: unable to read (" + getName() + ")");
+    bufferPos = MAX_UNREAD_COUNT;
+    bufferEnd = MAX_UNREAD_COUNT + int(n);
+    std::memset(eofMarks + MAX_UNREAD_COUNT, 0, n);
+    return n > 0;
+}
+
+void BufferedFileInputStreamReader::unreadChar(int c) {
+    bufferPos--;
+    if (bufferPos < 0)
+        __dazezir_fail("BufferedFileInputStreamReader::unreadChar(int): bufferPos < 0");
+    eofMarks[bufferPos] = (c == EOF_CHAR);
+    buffer[bufferPos] = char(c & 0xFF);
+    if (c == '\n')
+        line--;
+}
+
+std::string BufferedFileInputStreamReader::getName() {
+    return name;
+}
+
+bool BufferedFileInputStreamReader::eof() {
+    if (!refill())
+        return true;
+    return eofMarks[bufferPos];
+}
+
+void BufferedFileInputStreamReader::close() {
+    if (file != NULL) {
+        std::fclose(file);
+        file = NULL;
+    }
+}
+
+StringInputStreamReader::StringInputStreamReader(const std::string& content) : content(content), pos(0) {}
+
+int StringInputStreamReader::curChar() {
+    if (pos >= content.length())
+        return EOF_CHAR;
+    return static_cast<signed char>(content[pos]);
+}
+
+// pos runs on past the end, so that giving back the EOF_CHAR read there returns to the end exactly.
+int StringInputStreamReader::nextChar() {
+    const size_t at = pos++;
+    if (at >= content.length())
+        return EOF_CHAR;
+    return static_cast<signed char>(content[at]);
+}
+
+void StringInputStreamReader::skipChar() {
+    pos++;
+}
+
+void StringInputStreamReader::unreadChar(int c) {
+    if (pos == 0)
+        __dazezir_fail("FileFileInputStreamReader::unreadChar(int): pos == 0.");
+    pos--;
+    if (pos < content.length())
+        content[pos] = char(c & 0xFF);
+}
+
+std::string StringInputStreamReader::getName() {
+    return __dazezir_part(content);
+}
+
+bool StringInputStreamReader::eof() {
+    return pos >= content.length();
+}
+
+void StringInputStreamReader::close() {}
+
+int StringInputStreamReader::getLine() {
+    return -1;
+}
 // ---- end of framework/streams/char_sources.cpp ----
 // ---- framework/streams/in_stream.cpp ----
 // The input stream's core: opening and closing, and character-level reading under lenient or strict rules.
 
+#include <fstream>
+#include <limits>
+
+
+namespace {
+
+// The strict (validator) line end is the platform's native text line end: a carriage return and a line feed
+// where the C runtime translates line ends in text mode (Windows), a bare line feed everywhere else. A strict
+// stream takes exactly this sequence as a line end; the end of input is not one. This is the one place that
+// decides it.
+#if defined(_WIN32)
+const char inStreamStrictLineEnd[] = "\r\n";
+#else
+const char inStreamStrictLineEnd[] = "\n";
+#endif
+
+// The line a read starts on; a stream without a reader has no line.
+int inStreamLineOf(InputStreamReader* reader) {
+    return reader == NULL ? -1 : reader->getLine();
+}
+
+struct InStreamStopAtNonBlank {
+    bool operator()(char c) const { return !__dazezir_isStreamBlank(c); }
+};
+
+// skipBlanks for a reader of the exact class R: runs of blanks in the buffer in bulk, the rest per character.
+struct InStreamBlankSkipper {
+    template <typename R> void operator()(R* r) {
+        typedef __dazezir_ReaderCalls<R> Calls;
+        for (;;) {
+            __dazezir_takeRun(r, InStreamStopAtNonBlank(), std::numeric_limits<size_t>::max(), NULL);
+            if (!__dazezir_isStreamBlank(Calls::cur(r)))
+                return;
+            Calls::skip(r);
+        }
+    }
+};
+
+// Ends what an open stream reads before init opens a new source. A standard handle is left open: the
+// process has only the one, and init may be about to read it again.
+void inStreamCloseBeforeInit(InStream& stream) {
+    if (stream.standardHandle) {
+        FileInputStreamReader* handleReader = dynamic_cast<FileInputStreamReader*>(stream.reader);
+        if (handleReader != NULL)
+            handleReader->file = NULL;
+    }
+    stream.close();
+}
+
+} // namespace
 
 void __dazezir_set_binary(std::FILE* file) {
     if (file != NULL)
@@ -2199,6 +2542,12 @@ InStream::InStream()
     : reader(NULL), lastReadLine(-1), streamName(), mode(_input), opened(false), standardHandle(false),
       strict(false), scratchToken(), elementIndex(NO_ELEMENT_INDEX), fileSizeLimit(134217728),
       tokenLengthLimit(33554432), messageLengthLimit(32000) {}
+
+InStream::InStream(const InStream& baseStream, std::string content)
+    : reader(new StringInputStreamReader(content)), lastReadLine(-1),
+      streamName("based on " + baseStream.streamName), mode(baseStream.mode), opened(true),
+      standardHandle(false), strict(baseStream.strict), scratchToken(), elementIndex(NO_ELEMENT_INDEX),
+      fileSizeLimit(134217728), tokenLengthLimit(33554432), messageLengthLimit(32000) {}
 
 InStream::~InStream() {
     if (reader != NULL) {
@@ -2217,45 +2566,1036 @@ void InStream::close() {
     opened = false;
 }
 
-bool InStream::seekEof() {
-    if (!strict && reader == NULL)
-        return true;
-    return true;
-}
-
 void InStream::init(std::string fileName, TMode mode) {
+    inStreamCloseBeforeInit(*this);
+    opened = false;
     streamName = fileName;
+    standardHandle = false;
     this->mode = mode;
+
+    std::ifstream probe(fileName.c_str(), std::ios_base::in | std::ios_base::binary);
+    if (probe.is_open()) {
+        const std::streamoff start = probe.tellg();
+        probe.seekg(0, std::ios_base::end);
+        const long long size = static_cast<long long>(probe.tellg() - start);
+        probe.close();
+        // The size is printed as a long long: a file of 2 GiB or more must not show a wrapped number.
+        if (size > fileSizeLimit)
+            quitf(_pe, "File size exceeds %d bytes, size is %lld", fileSizeLimit, size);
+    }
+    reset(NULL);
 }
 
-void InStream::init(std::FILE*, TMode mode) { this->mode = mode; }
+void InStream::init(std::FILE* f, TMode mode) {
+    inStreamCloseBeforeInit(*this);
+    opened = false;
+    streamName = "untitled";
+    this->mode = mode;
+    if (f == stdin) {
+        streamName = "stdin";
+        standardHandle = true;
+    } else if (f == stdout) {
+        streamName = "stdout";
+        standardHandle = true;
+    } else if (f == stderr) {
+        streamName = "stderr";
+        standardHandle = true;
+    }
+    reset(f);
+}
+
+void InStream::reset(std::FILE* file) {
+    if (opened && standardHandle)
+        quit(_fail, "Can't reset standard handle");
+    if (opened || reader != NULL)
+        close();
+    if (!standardHandle) {
+        file = std::fopen(streamName.c_str(), "rb");
+        if (file == NULL) {
+            if (mode == _output)
+                quits(_pe, "Output file not found: \"" + streamName + "\"");
+            if (mode == _answer)
+                quits(_fail, "Answer file not found: \"" + streamName + "\"");
+        }
+    }
+    if (file == NULL) {
+        opened = false;
+        reader = NULL;
+        return;
+    }
+    opened = true;
+    __dazezir_set_binary(file);
+    if (standardHandle)
+        reader = new FileInputStreamReader(file, streamName);
+    else
+        reader = new BufferedFileInputStreamReader(file, streamName);
+}
+
+// Without a reader (an input file that failed to open) the stream reads as empty input: every read meets
+// the end of input, and a character given back has nowhere to go and is dropped.
+
+int InStream::curChar() {
+    return reader == NULL ? EOF_CHAR : reader->curChar();
+}
+
+int InStream::nextChar() {
+    return reader == NULL ? EOF_CHAR : reader->nextChar();
+}
+
+int InStream::readChar() {
+    return nextChar();
+}
+
+void InStream::unreadChar(char c) {
+    if (reader != NULL)
+        reader->unreadChar(static_cast<signed char>(c));
+}
+
+void InStream::skipChar() {
+    if (reader != NULL)
+        reader->skipChar();
+}
+
+void InStream::skipBlanks() {
+    if (reader == NULL)
+        return;
+    InStreamBlankSkipper skipper;
+    __dazezir_withExactReader(reader, skipper);
+}
+
+bool InStream::eof() {
+    return reader == NULL || reader->eof();
+}
+
+bool InStream::seekEof() {
+    skipBlanks();
+    return eof();
+}
+
+bool InStream::eoln() {
+    if (reader == NULL)
+        return !strict;
+    if (strict) {
+        // Take the line end's characters while they match; on a mismatch give back all that was taken.
+        int taken[sizeof(inStreamStrictLineEnd)];
+        size_t count = 0;
+        for (const char* expected = inStreamStrictLineEnd; *expected != 0; expected++) {
+            const int c = reader->nextChar();
+            if (c != *expected) {
+                reader->unreadChar(c);
+                while (count > 0)
+                    reader->unreadChar(taken[--count]);
+                return false;
+            }
+            taken[count++] = c;
+        }
+        return true;
+    }
+    const int c = reader->nextChar();
+    if (c == EOF_CHAR || c == '\n')
+        return true;
+    if (c == '\r') {
+        const int d = reader->nextChar();
+        if (d == '\n')
+            return true;
+        reader->unreadChar(d);
+    }
+    reader->unreadChar(c);
+    return false;
+}
+
+bool InStream::seekEoln() {
+    if (reader != NULL) {
+        int c = reader->nextChar();
+        while (c == ' ' || c == '\t')
+            c = reader->nextChar();
+        reader->unreadChar(c);
+    }
+    return eoln();
+}
+
+char InStream::readChar(char c) {
+    lastReadLine = inStreamLineOf(reader);
+    const int found = nextChar();
+    if ((found & 0xFF) == static_cast<unsigned char>(c))
+        return c;
+    if (found == '\r' || found == '\n')
+        quits(_pe, "Unexpected character #" + vtos(found) + ", but '" + c + "' expected");
+    quits(_pe, std::string("Unexpected character '") + char(found) + "', but '" + c + "' expected");
+}
+
+char InStream::readSpace() {
+    return readChar(' ');
+}
+
+void InStream::readEoln() {
+    lastReadLine = inStreamLineOf(reader);
+    if (!eoln())
+        quit(_pe, "Expected EOLN");
+}
+
+void InStream::readEof() {
+    lastReadLine = inStreamLineOf(reader);
+    if (!eof())
+        quit(_pe, "Expected EOF");
+    if (DazezirFinalizeGuard::alive && this == &inf)
+        dazezirFinalizeGuard.readEofCount++;
+}
 // ---- end of framework/streams/in_stream.cpp ----
 // ---- framework/streams/token_readers.cpp ----
 // Tokens, words and lines: the text readers of InStream.
+
+#include <limits>
+
+namespace {
+
+struct TokenReaderStopAtBlank {
+    bool operator()(char c) const { return __dazezir_isStreamBlank(c); }
+};
+
+struct TokenReaderStopAtLineEnd {
+    bool operator()(char c) const { return c == '\n' || c == '\r'; }
+};
+
+// Reads one token into result from a reader of the exact class R (white space before it already skipped
+// on a lenient stream). Runs of token characters in the buffer go in bulk, never past the length limit; the
+// character that ends the token is given back.
+struct TokenReaderToken {
+    InStream* in;
+    std::string* result;
+
+    template <typename R> void operator()(R* r) {
+        typedef __dazezir_ReaderCalls<R> Calls;
+        in->lastReadLine = Calls::line(r);
+        int c = Calls::next(r);
+        if (c == EOF_CHAR)
+            in->quit(_unexpected_eof, "Unexpected end of file - token expected");
+        if (__dazezir_isStreamBlank(c))
+            in->quit(_pe, "Unexpected white-space - token expected");
+        result->clear();
+        const size_t limit = in->tokenLengthLimit < 0 ? 0 : size_t(in->tokenLengthLimit);
+        for (;;) {
+            result->push_back(char(c));
+            if (result->size() > limit)
+                in->quitf(_pe, "Length of token exceeds %d, token is '%s...'", in->tokenLengthLimit,
+                          __dazezir_part(*result).c_str());
+            __dazezir_takeRun(r, TokenReaderStopAtBlank(), limit - result->size(), result);
+            c = Calls::next(r);
+            if (c == EOF_CHAR || __dazezir_isStreamBlank(c))
+                break;
+        }
+        Calls::unread(r, c);
+    }
+};
+
+// Reads the text of one line into result from a reader of the exact class R, leaving its line end unread.
+// A carriage return belongs to the line end when a line feed follows it; before the end of input it is
+// dropped; otherwise it is dropped and the character after it is kept, whatever it is.
+struct TokenReaderLine {
+    InStream* in;
+    std::string* result;
+
+    template <typename R> void operator()(R* r) {
+        typedef __dazezir_ReaderCalls<R> Calls;
+        for (;;) {
+            if (__dazezir_takeRun(r, TokenReaderStopAtLineEnd(), std::numeric_limits<size_t>::max(), result) >
+                0)
+                in->lastReadLine = Calls::line(r);
+            const int c = Calls::cur(r);
+            if (c == '\n' || c == EOF_CHAR)
+                return;
+            if (c == '\r') {
+                Calls::next(r);
+                const int d = Calls::cur(r);
+                if (d == '\n') {
+                    Calls::unread(r, '\r');
+                    return;
+                }
+                if (d == EOF_CHAR)
+                    return;
+            }
+            in->lastReadLine = Calls::line(r);
+            result->push_back(char(Calls::next(r)));
+        }
+    }
+};
+
+enum TokenReaderKind { TOKEN_READER_TOKEN, TOKEN_READER_LINE };
+
+// Ends with _wa on the stream when text does not match the pattern. The element number is shown when
+// mayShowIndex and a list form is reading.
+void tokenReaderCheckPattern(InStream& in, TokenReaderKind kind, bool mayShowIndex, const std::string& text,
+                             const pattern& p, const std::string& name) {
+    if (p.matches(text))
+        return;
+    const std::string kindName = kind == TOKEN_READER_TOKEN ? "Token" : "Line";
+    const std::string quotedText = "\"" + __dazezir_part(text) + "\"";
+    const std::string tail = "doesn't correspond to pattern \"" + p.src() + "\"";
+    std::string message;
+    if (mayShowIndex && in.elementIndex != NO_ELEMENT_INDEX) {
+        const std::string number = vtos(in.elementIndex);
+        if (name.empty())
+            message = kindName + " element [index=" + number + "] equals to " + quotedText + " " + tail;
+        else
+            message =
+                kindName + " element " + name + "[" + number + "] equals to " + quotedText + ", " + tail;
+    } else if (name.empty()) {
+        message = kindName + " " + quotedText + " " + tail;
+    } else {
+        const std::string head = kind == TOKEN_READER_TOKEN ? "Token parameter [name=" : "Line [name=";
+        message = head + name + "] equals to " + quotedText + ", " + tail;
+    }
+    in.quits(_wa, message);
+}
+
+// The list forms: size elements read with the value-returning single form (with the pattern and name when
+// p is not NULL); tokens on a strict stream are separated by exactly one space.
+std::vector<std::string> tokenReaderList(InStream& in, const char* operation, TokenReaderKind kind, int size,
+                                         int indexBase, const pattern* p, const std::string& name) {
+    return in.__dazezir_readList<std::string>(
+        operation, size, indexBase, kind == TOKEN_READER_TOKEN, [&]() -> std::string {
+            if (kind == TOKEN_READER_TOKEN)
+                return p == NULL ? in.readWord() : in.readWord(*p, name);
+            return p == NULL ? in.readLine() : in.readLine(*p, name);
+        });
+}
+
+} // namespace
+
+void InStream::readWordTo(std::string& result) {
+    if (!strict)
+        skipBlanks();
+    if (reader == NULL) {
+        lastReadLine = -1;
+        quit(_unexpected_eof, "Unexpected end of file - token expected");
+    }
+    TokenReaderToken token = {this, &result};
+    __dazezir_withExactReader(reader, token);
+}
+
+void InStream::readTokenTo(std::string& result) {
+    readWordTo(result);
+}
+
+void InStream::readWordTo(std::string& result, const pattern& p, const std::string& variableName) {
+    readWordTo(result);
+    tokenReaderCheckPattern(*this, TOKEN_READER_TOKEN, false, result, p, variableName);
+}
+
+void InStream::readTokenTo(std::string& result, const pattern& p, const std::string& variableName) {
+    readWordTo(result, p, variableName);
+}
+
+void InStream::readWordTo(std::string& result, const std::string& ptrn, const std::string& variableName) {
+    readWordTo(result, pattern(ptrn), variableName);
+}
+
+void InStream::readTokenTo(std::string& result, const std::string& ptrn, const std::string& variableName) {
+    readWordTo(result, pattern(ptrn), variableName);
+}
+
+std::string InStream::readWord() {
+    readWordTo(scratchToken);
+    return scratchToken;
+}
+
+std::string InStream::readToken() {
+    return readWord();
+}
+
+std::string InStream::readWord(const pattern& p, const std::string& variableName) {
+    readWordTo(scratchToken);
+    tokenReaderCheckPattern(*this, TOKEN_READER_TOKEN, true, scratchToken, p, variableName);
+    return scratchToken;
+}
+
+std::string InStream::readToken(const pattern& p, const std::string& variableName) {
+    return readWord(p, variableName);
+}
+
+std::string InStream::readWord(const std::string& ptrn, const std::string& variableName) {
+    return readWord(pattern(ptrn), variableName);
+}
+
+std::string InStream::readToken(const std::string& ptrn, const std::string& variableName) {
+    return readWord(pattern(ptrn), variableName);
+}
+
+std::vector<std::string> InStream::readWords(int size, int indexBase) {
+    return tokenReaderList(*this, "readWords", TOKEN_READER_TOKEN, size, indexBase, NULL, "");
+}
+
+std::vector<std::string> InStream::readTokens(int size, int indexBase) {
+    return tokenReaderList(*this, "readTokens", TOKEN_READER_TOKEN, size, indexBase, NULL, "");
+}
+
+std::vector<std::string> InStream::readWords(int size, const pattern& p, const std::string& variablesName,
+                                             int indexBase) {
+    return tokenReaderList(*this, "readWords", TOKEN_READER_TOKEN, size, indexBase, &p, variablesName);
+}
+
+std::vector<std::string> InStream::readTokens(int size, const pattern& p, const std::string& variablesName,
+                                              int indexBase) {
+    return tokenReaderList(*this, "readTokens", TOKEN_READER_TOKEN, size, indexBase, &p, variablesName);
+}
+
+// The pattern is built before the size is checked, so an illegal pattern fails first.
+std::vector<std::string> InStream::readWords(int size, const std::string& ptrn,
+                                             const std::string& variablesName, int indexBase) {
+    const pattern p(ptrn);
+    return tokenReaderList(*this, "readWords", TOKEN_READER_TOKEN, size, indexBase, &p, variablesName);
+}
+
+std::vector<std::string> InStream::readTokens(int size, const std::string& ptrn,
+                                              const std::string& variablesName, int indexBase) {
+    const pattern p(ptrn);
+    return tokenReaderList(*this, "readTokens", TOKEN_READER_TOKEN, size, indexBase, &p, variablesName);
+}
+
+void InStream::readStringTo(std::string& result) {
+    if (reader == NULL)
+        quit(_pe, "Expected line");
+    result.clear();
+    TokenReaderLine line = {this, &result};
+    __dazezir_withExactReader(reader, line);
+    if (strict)
+        readEoln();
+    else
+        eoln();
+}
+
+void InStream::readLineTo(std::string& result) {
+    readStringTo(result);
+}
+
+void InStream::readStringTo(std::string& result, const pattern& p, const std::string& variableName) {
+    readStringTo(result);
+    tokenReaderCheckPattern(*this, TOKEN_READER_LINE, true, result, p, variableName);
+}
+
+void InStream::readLineTo(std::string& result, const pattern& p, const std::string& variableName) {
+    readStringTo(result, p, variableName);
+}
+
+void InStream::readStringTo(std::string& result, const std::string& ptrn, const std::string& variableName) {
+    readStringTo(result, pattern(ptrn), variableName);
+}
+
+void InStream::readLineTo(std::string& result, const std::string& ptrn, const std::string& variableName) {
+    readStringTo(result, pattern(ptrn), variableName);
+}
+
+std::string InStream::readString() {
+    readStringTo(scratchToken);
+    return scratchToken;
+}
+
+std::string InStream::readLine() {
+    return readString();
+}
+
+std::string InStream::readString(const pattern& p, const std::string& variableName) {
+    readStringTo(scratchToken, p, variableName);
+    return scratchToken;
+}
+
+std::string InStream::readLine(const pattern& p, const std::string& variableName) {
+    return readString(p, variableName);
+}
+
+std::string InStream::readString(const std::string& ptrn, const std::string& variableName) {
+    return readString(pattern(ptrn), variableName);
+}
+
+std::string InStream::readLine(const std::string& ptrn, const std::string& variableName) {
+    return readString(pattern(ptrn), variableName);
+}
+
+std::vector<std::string> InStream::readStrings(int size, int indexBase) {
+    return tokenReaderList(*this, "readStrings", TOKEN_READER_LINE, size, indexBase, NULL, "");
+}
+
+std::vector<std::string> InStream::readLines(int size, int indexBase) {
+    return tokenReaderList(*this, "readLines", TOKEN_READER_LINE, size, indexBase, NULL, "");
+}
+
+std::vector<std::string> InStream::readStrings(int size, const pattern& p, const std::string& variableName,
+                                               int indexBase) {
+    return tokenReaderList(*this, "readStrings", TOKEN_READER_LINE, size, indexBase, &p, variableName);
+}
+
+std::vector<std::string> InStream::readLines(int size, const pattern& p, const std::string& variableName,
+                                             int indexBase) {
+    return tokenReaderList(*this, "readLines", TOKEN_READER_LINE, size, indexBase, &p, variableName);
+}
+
+std::vector<std::string> InStream::readStrings(int size, const std::string& ptrn,
+                                               const std::string& variableName, int indexBase) {
+    const pattern p(ptrn);
+    return tokenReaderList(*this, "readStrings", TOKEN_READER_LINE, size, indexBase, &p, variableName);
+}
+
+std::vector<std::string> InStream::readLines(int size, const std::string& ptrn,
+                                             const std::string& variableName, int indexBase) {
+    const pattern p(ptrn);
+    return tokenReaderList(*this, "readLines", TOKEN_READER_LINE, size, indexBase, &p, variableName);
+}
+
+void InStream::nextLine() {
+    readStringTo(scratchToken);
+}
 // ---- end of framework/streams/token_readers.cpp ----
 // ---- framework/streams/validator.cpp ----
 // Validator bookkeeping: bounds hits, features and the test overview log.
 
+#include <cstdio>
+
+
 const double ValidatorBoundsHit::EPS = 1e-12;
+
+namespace {
+
+// Control characters and, taken as signed chars, the bytes 128 to 255.
+bool validatorHasRestrictedChar(const std::string& text) {
+    for (size_t i = 0; i < text.length(); i++)
+        if ((signed char)text[i] < 32)
+            return true;
+    return false;
+}
+
+void validatorEnsureValidatorRole() {
+    if (dazezirMode != _validator)
+        quit(_fail, "Features are supported in validators only.");
+}
+
+} // namespace
 
 Validator::Validator() : registeredFromCommandLine(false), testset("tests") {}
 
-void Validator::writeTestOverviewLog() {}
+void Validator::addBoundsHit(const std::string& name, ValidatorBoundsHit hit) {
+    // Names that carry a number or an index (a1, x[0]) would flood the log with one line per element.
+    for (size_t i = 0; i < name.length(); i++)
+        if ((name[i] >= '0' && name[i] <= '9') || (signed char)name[i] < 32)
+            return;
+    ValidatorBoundsHit& entry = boundsHits[name];
+    entry.minValueHit = entry.minValueHit || hit.minValueHit;
+    entry.maxValueHit = entry.maxValueHit || hit.maxValueHit;
+}
+
+void Validator::writeTestOverviewLog() {
+    if (testOverviewLogFileName.empty())
+        return;
+    // Cleared first, so that a failure below, which ends the run, never leads to a second attempt.
+    const std::string fileName = testOverviewLogFileName;
+    testOverviewLogFileName = "";
+
+    std::FILE* file = std::fopen(fileName.c_str(), "w");
+    if (file == NULL)
+        __dazezir_fail("Validator::writeTestOverviewLog: can't test overview log to (" + fileName + ")");
+
+    std::string bounds;
+    for (std::map<std::string, ValidatorBoundsHit>::const_iterator i = boundsHits.begin();
+         i != boundsHits.end(); ++i) {
+        bounds += "\"" + i->first + "\":";
+        if (i->second.minValueHit)
+            bounds += " min-value-hit";
+        if (i->second.maxValueHit)
+            bounds += " max-value-hit";
+        bounds += "\n";
+    }
+    std::string featureLines;
+    for (std::set<std::string>::const_iterator i = features.begin(); i != features.end(); ++i) {
+        featureLines += "feature \"" + *i + "\":";
+        if (featuresHit.count(*i) != 0)
+            featureLines += " hit";
+        featureLines += "\n";
+    }
+    std::fprintf(file, "%s%s", bounds.c_str(), featureLines.c_str());
+    if (std::fclose(file) != 0)
+        __dazezir_fail("Validator::writeTestOverviewLog: can't close test overview log file (" + fileName +
+                       ")");
+}
+
+void addFeature(const std::string& feature) {
+    validatorEnsureValidatorRole();
+    if (validator.features.count(feature) != 0)
+        __dazezir_fail("Feature " + feature + " registered twice.");
+    if (validatorHasRestrictedChar(feature))
+        __dazezir_fail("Feature name '" + feature + "' contains restricted characters.");
+    validator.features.insert(feature);
+}
+
+void feature(const std::string& feature) {
+    validatorEnsureValidatorRole();
+    if (validatorHasRestrictedChar(feature))
+        __dazezir_fail("Feature name '" + feature + "' contains restricted characters.");
+    if (validator.features.count(feature) == 0)
+        __dazezir_fail("Feature " + feature + " didn't registered via addFeature(feature).");
+    validator.featuresHit.insert(feature);
+}
 // ---- end of framework/streams/validator.cpp ----
 // ---- framework/streams/numbers.cpp ----
 // Numeric tokens: the integer, unsigned and real grammars, range checks and bounds hits.
 
+#include <clocale>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <vector>
+
 
 bool __dazezir_isNaN(double value) {
     if (!(value == value) && !(value < 1) && !(value > 1))
         return true;
+    // Under fast-math the comparisons above may be folded away; the bit patterns of the quiet NaN still tell.
     unsigned long long bits = 0;
     std::memcpy(&bits, &value, sizeof(bits));
     const double negated = -value;
     unsigned long long negatedBits = 0;
     std::memcpy(&negatedBits, &negated, sizeof(negatedBits));
     return bits == 0xFFF8000000000000ULL || negatedBits == 0xFFF8000000000000ULL;
+}
+
+namespace {
+
+// Ends the run on the stream with a token rejection: the prefix, then the shortened token in double quotes.
+[[noreturn]] void numbersRejectToken(InStream& in, const char* prefix, const std::string& token) {
+    in.quits(_pe, std::string(prefix) + "\"" + __dazezir_part(token) + "\" found");
+}
+
+bool numbersIsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Whether the decimal digits of magnitude are exactly token[from..]: the overflow test of long integer
+// tokens, which catches a value that wrapped around while it was accumulated.
+bool numbersRendersAs(unsigned long long magnitude, const std::string& token, size_t from) {
+    size_t position = token.length();
+    do {
+        if (position == from || token[position - 1] != char('0' + magnitude % 10))
+            return false;
+        position--;
+        magnitude /= 10;
+    } while (magnitude != 0);
+    return position == from;
+}
+
+// Switches the numeric locale to the C one for its lifetime when the program runs under another, so that
+// real tokens always read with '.' as the decimal point. Under the C locale it costs one query.
+class NumbersClassicNumericScope {
+public:
+    NumbersClassicNumericScope() : switched(false) {
+        const char* current = std::setlocale(LC_NUMERIC, NULL);
+        if (current != NULL && std::strcmp(current, "C") != 0 && std::strcmp(current, "POSIX") != 0) {
+            saved = current; // copied: the next setlocale may overwrite the text
+            switched = std::setlocale(LC_NUMERIC, "C") != NULL;
+        }
+    }
+    ~NumbersClassicNumericScope() {
+        if (switched)
+            std::setlocale(LC_NUMERIC, saved.c_str());
+    }
+
+private:
+    bool switched;
+    std::string saved;
+    NumbersClassicNumericScope(const NumbersClassicNumericScope&);
+    NumbersClassicNumericScope& operator=(const NumbersClassicNumericScope&);
+};
+
+// Scans the token as "%lf%s" does; true when exactly one number and nothing after it was found. The
+// callers have checked that the token holds no character but digits, signs, points and exponent marks.
+bool numbersScanReal(const std::string& token, double& value) {
+    // The text after the number can be as long as the token; short tokens need no allocation.
+    char shortRest[128];
+    std::vector<char> longRest;
+    char* rest = shortRest;
+    if (token.length() >= sizeof(shortRest)) {
+        longRest.resize(token.length() + 1);
+        rest = &longRest[0];
+    }
+    rest[0] = 0;
+    NumbersClassicNumericScope classic;
+    const int scanned = std::sscanf(token.c_str(), "%lf%s", &value, rest);
+    return scanned == 1 || (scanned == 2 && rest[0] == 0);
+}
+
+// The strict real grammar: an optional '-', an integer part without leading zeros and, as the digit counts
+// allow, a point with digits after it; no exponent, no '+', no negative zero, magnitude at most 1e300.
+double numbersStringToStrictDouble(InStream& in, const std::string& token, int minAfterPointDigitCount,
+                                   int maxAfterPointDigitCount) {
+    if (minAfterPointDigitCount < 0)
+        in.quit(_fail, "stringToStrictDouble: minAfterPointDigitCount should be non-negative.");
+    if (minAfterPointDigitCount > maxAfterPointDigitCount)
+        in.quit(_fail, "stringToStrictDouble: minAfterPointDigitCount should be less or equal to "
+                       "maxAfterPointDigitCount.");
+
+    const size_t length = token.length();
+    if (length < 1 || length > 1000 || !(token[0] == '-' || numbersIsDigit(token[0])) ||
+        !numbersIsDigit(token[length - 1]))
+        numbersRejectToken(in, "Expected strict double, but ", token);
+    size_t pointPosition = std::string::npos;
+    for (size_t i = 1; i + 1 < length; i++) {
+        if (token[i] == '.' && pointPosition == std::string::npos)
+            pointPosition = i;
+        else if (!numbersIsDigit(token[i]))
+            numbersRejectToken(in, "Expected strict double, but ", token);
+    }
+
+    const int afterPointDigitCount = pointPosition == std::string::npos ? 0 : int(length - pointPosition - 1);
+    if (afterPointDigitCount < minAfterPointDigitCount || afterPointDigitCount > maxAfterPointDigitCount)
+        in.quits(_pe, "Expected strict double with number of digits after point in range [" +
+                          vtos(minAfterPointDigitCount) + "," + vtos(maxAfterPointDigitCount) + "], but \"" +
+                          __dazezir_part(token) + "\" found");
+
+    const size_t firstDigit = token[0] == '-' ? 1 : 0;
+    if (!numbersIsDigit(token[firstDigit]) ||
+        (token[firstDigit] == '0' && firstDigit + 1 < length && numbersIsDigit(token[firstDigit + 1])))
+        numbersRejectToken(in, "Expected strict double, but ", token);
+
+    double value = 0;
+    if (!numbersScanReal(token, value) || __dazezir_isNaN(value) || value > 1e300 || value < -1e300)
+        numbersRejectToken(in, "Expected double, but ", token);
+    if (token[0] == '-' && !(value < 0))
+        numbersRejectToken(in, "Redundant minus in ", token);
+    return value;
+}
+
+// Skeleton of every single-value reader: on a lenient stream, the end of input is reported with the
+// reader's own message; then one token is read into the stream's scratch buffer.
+const std::string& numbersReadToken(InStream& in, const char* endOfFileMessage) {
+    if (!in.strict && in.seekEof())
+        in.quit(_unexpected_eof, endOfFileMessage);
+    in.readWordTo(in.scratchToken);
+    return in.scratchToken;
+}
+
+// Bounds are written as readable integers (10^9) or as reals with 6 significant digits.
+template <typename T> std::string numbersBoundText(T bound) {
+    return toHumanReadableString(bound);
+}
+std::string numbersBoundText(double bound) {
+    return vtos(bound);
+}
+
+template <typename T> bool numbersHitsBound(T bound, T value) {
+    return value == bound;
+}
+
+// A real hits a bound when it is within EPS of it: by absolute difference for bounds near zero, otherwise by
+// the smaller of the absolute and the relative difference. An exact match always hits, infinite bounds too.
+bool numbersHitsBound(double bound, double value) {
+    if (value == bound)
+        return true;
+    const double absolute = std::fabs(value - bound);
+    double delta = absolute;
+    if (std::fabs(bound) > 1e-9) {
+        const double relative = std::fabs(absolute / bound);
+        if (relative < delta)
+            delta = relative;
+    }
+    return delta < ValidatorBoundsHit::EPS;
+}
+
+// The range check of every range form: kind is "Integer", "Unsigned integer", "Double" or "Strict double".
+// A violation is a wrong answer worded with the name and, during a list read, the element number; a value
+// within range on a strict stream with a name tells the validator which bounds it hit.
+template <typename T>
+T numbersCheckRange(InStream& in, const char* kind, T value, T minv, T maxv, const std::string& name) {
+    if (value < minv || value > maxv) {
+        std::string message = kind;
+        const std::string range =
+            "violates the range [" + numbersBoundText(minv) + ", " + numbersBoundText(maxv) + "]";
+        if (in.elementIndex == NO_ELEMENT_INDEX) {
+            if (name.empty())
+                message += " " + vtos(value) + " " + range;
+            else
+                message += " parameter [name=" + name + "] equals to " + vtos(value) + ", " + range;
+        } else {
+            if (name.empty())
+                message +=
+                    " element [index=" + vtos(in.elementIndex) + "] equals to " + vtos(value) + ", " + range;
+            else
+                message += " element " + name + "[" + vtos(in.elementIndex) + "] equals to " + vtos(value) +
+                           ", " + range;
+        }
+        in.quits(_wa, message);
+    }
+    if (in.strict && !name.empty())
+        validator.addBoundsHit(
+            name, ValidatorBoundsHit(numbersHitsBound(minv, value), numbersHitsBound(maxv, value)));
+    return value;
+}
+
+bool numbersIsMinusOne(long long m) {
+    return m == -1;
+}
+bool numbersIsMinusOne(unsigned long long) {
+    return false;
+}
+
+template <typename T> std::string numbersHumanReadable(T n) {
+    if (n == 0)
+        return "0";
+    T m = n;
+    int zeroCount = 0;
+    while (m % 10 == 0) {
+        m /= 10;
+        zeroCount++;
+    }
+    if (zeroCount <= 6)
+        return vtos(n);
+    if (m == 1)
+        return "10^" + vtos(zeroCount);
+    if (numbersIsMinusOne(m))
+        return "-10^" + vtos(zeroCount);
+    return vtos(m) + "*10^" + vtos(zeroCount);
+}
+
+} // namespace
+
+long long stringToLongLong(InStream& in, const std::string& text) {
+    const size_t length = text.length();
+    if (length == 20 && text == "-9223372036854775808")
+        return -9223372036854775807LL - 1;
+    // A lone '-' is not a sign: it is rejected below as a non-digit.
+    const bool minus = length > 1 && text[0] == '-';
+    const size_t from = minus ? 1 : 0;
+    if (length > 20)
+        numbersRejectToken(in, "Expected integer, but ", text);
+    if (length == 0)
+        return 0;
+
+    // Accumulated in unsigned arithmetic, which wraps around without undefined behaviour; the overflow test
+    // below catches a wrapped value.
+    unsigned long long value = 0;
+    for (size_t i = from; i < length; i++) {
+        if (!numbersIsDigit(text[i]))
+            numbersRejectToken(in, "Expected integer, but ", text);
+        value = value * 10 + (unsigned long long)(text[i] - '0');
+    }
+    if (text[from] == '0' && length > 1)
+        numbersRejectToken(in, "Expected integer, but ", text);
+
+    const unsigned long long bits = minus ? 0 - value : value;
+    const bool negative = (bits >> 63) != 0;
+    const unsigned long long magnitude = negative ? 0 - bits : bits;
+    if (length > 18) {
+        // The two's-complement value must render back to the token: its sign to the token's sign, its
+        // magnitude to the token's digits. Anything else wrapped around.
+        const bool canonical =
+            bits == 0 ? false : (negative == minus && numbersRendersAs(magnitude, text, from));
+        if (!canonical)
+            numbersRejectToken(in, "Expected int64, but ", text);
+    }
+    // Built from the magnitude so that no conversion of an out-of-range unsigned value is needed.
+    return negative ? -(long long)(magnitude - 1) - 1 : (long long)magnitude;
+}
+
+unsigned long long stringToUnsignedLongLong(InStream& in, const std::string& text) {
+    const size_t length = text.length();
+    if (length > 20 || (length > 1 && text[0] == '0'))
+        numbersRejectToken(in, "Expected unsigned integer, but ", text);
+    unsigned long long value = 0;
+    for (size_t i = 0; i < length; i++) {
+        if (!numbersIsDigit(text[i]))
+            numbersRejectToken(in, "Expected unsigned integer, but ", text);
+        value = value * 10 + (unsigned long long)(text[i] - '0');
+    }
+    // Nineteen digits never wrap around, and twenty digits do exactly when they exceed the largest value,
+    // so this one comparison is the whole overflow test.
+    if (length == 20 && text.compare("18446744073709551615") > 0)
+        numbersRejectToken(in, "Expected unsigned int64, but ", text);
+    return value;
+}
+
+double stringToDouble(InStream& in, const std::string& text) {
+    if (text.empty())
+        numbersRejectToken(in, "Expected double, but ", text);
+    int digits = 0, minuses = 0, pluses = 0, points = 0, exponents = 0;
+    for (size_t i = 0; i < text.length(); i++) {
+        const char c = text[i];
+        if (numbersIsDigit(c))
+            digits++;
+        else if (c == '-')
+            minuses++;
+        else if (c == '+')
+            pluses++;
+        else if (c == '.')
+            points++;
+        else if (c == 'e' || c == 'E')
+            exponents++;
+        else
+            numbersRejectToken(in, "Expected double, but ", text);
+    }
+    double value = 0;
+    if (digits == 0 || minuses > 2 || pluses > 2 || points > 1 || exponents > 1 ||
+        !numbersScanReal(text, value) || __dazezir_isNaN(value))
+        numbersRejectToken(in, "Expected double, but ", text);
+    return value;
+}
+
+std::string toHumanReadableString(int n) {
+    return numbersHumanReadable((long long)n);
+}
+std::string toHumanReadableString(long long n) {
+    return numbersHumanReadable(n);
+}
+std::string toHumanReadableString(unsigned long long n) {
+    return numbersHumanReadable(n);
+}
+
+int InStream::readInteger() {
+    const long long value =
+        stringToLongLong(*this, numbersReadToken(*this, "Unexpected end of file - int32 expected"));
+    if (value < -2147483647LL - 1 || value > 2147483647LL)
+        numbersRejectToken(*this, "Expected int32, but ", scratchToken);
+    return int(value);
+}
+
+int InStream::readInt() {
+    return readInteger();
+}
+
+long long InStream::readLong() {
+    return stringToLongLong(*this, numbersReadToken(*this, "Unexpected end of file - int64 expected"));
+}
+
+unsigned long long InStream::readUnsignedLong() {
+    return stringToUnsignedLongLong(*this,
+                                    numbersReadToken(*this, "Unexpected end of file - int64 expected"));
+}
+
+double InStream::readReal() {
+    return stringToDouble(*this, numbersReadToken(*this, "Unexpected end of file - double expected"));
+}
+
+double InStream::readDouble() {
+    return readReal();
+}
+
+int InStream::readInteger(int minv, int maxv, const std::string& variableName) {
+    return numbersCheckRange(*this, "Integer", readInteger(), minv, maxv, variableName);
+}
+
+int InStream::readInt(int minv, int maxv, const std::string& variableName) {
+    return readInteger(minv, maxv, variableName);
+}
+
+long long InStream::readLong(long long minv, long long maxv, const std::string& variableName) {
+    return numbersCheckRange(*this, "Integer", readLong(), minv, maxv, variableName);
+}
+
+unsigned long long InStream::readUnsignedLong(unsigned long long minv, unsigned long long maxv,
+                                              const std::string& variableName) {
+    return numbersCheckRange(*this, "Unsigned integer", readUnsignedLong(), minv, maxv, variableName);
+}
+
+unsigned long long InStream::readLong(unsigned long long minv, unsigned long long maxv,
+                                      const std::string& variableName) {
+    return readUnsignedLong(minv, maxv, variableName);
+}
+
+double InStream::readReal(double minv, double maxv, const std::string& variableName) {
+    return numbersCheckRange(*this, "Double", readReal(), minv, maxv, variableName);
+}
+
+double InStream::readDouble(double minv, double maxv, const std::string& variableName) {
+    return readReal(minv, maxv, variableName);
+}
+
+double InStream::readStrictReal(double minv, double maxv, int minAfterPointDigitCount,
+                                int maxAfterPointDigitCount, const std::string& variableName) {
+    const double value = numbersStringToStrictDouble(
+        *this, numbersReadToken(*this, "Unexpected end of file - strict double expected"),
+        minAfterPointDigitCount, maxAfterPointDigitCount);
+    return numbersCheckRange(*this, "Strict double", value, minv, maxv, variableName);
+}
+
+double InStream::readStrictDouble(double minv, double maxv, int minAfterPointDigitCount,
+                                  int maxAfterPointDigitCount, const std::string& variableName) {
+    return readStrictReal(minv, maxv, minAfterPointDigitCount, maxAfterPointDigitCount, variableName);
+}
+
+// The list forms differ only in the operation named in their size messages and the element reader.
+
+std::vector<int> InStream::readInts(int size, int indexBase) {
+    return __dazezir_readList<int>("readInts", size, indexBase, true, [&] { return readInteger(); });
+}
+
+std::vector<int> InStream::readIntegers(int size, int indexBase) {
+    return __dazezir_readList<int>("readIntegers", size, indexBase, true, [&] { return readInteger(); });
+}
+
+std::vector<long long> InStream::readLongs(int size, int indexBase) {
+    return __dazezir_readList<long long>("readLongs", size, indexBase, true, [&] { return readLong(); });
+}
+
+std::vector<unsigned long long> InStream::readUnsignedLongs(int size, int indexBase) {
+    return __dazezir_readList<unsigned long long>("readUnsignedLongs", size, indexBase, true,
+                                                  [&] { return readUnsignedLong(); });
+}
+
+std::vector<double> InStream::readReals(int size, int indexBase) {
+    return __dazezir_readList<double>("readReals", size, indexBase, true, [&] { return readReal(); });
+}
+
+std::vector<double> InStream::readDoubles(int size, int indexBase) {
+    return __dazezir_readList<double>("readDoubles", size, indexBase, true, [&] { return readReal(); });
+}
+
+std::vector<int> InStream::readInts(int size, int minv, int maxv, const std::string& variablesName,
+                                    int indexBase) {
+    return __dazezir_readList<int>("readInts", size, indexBase, true,
+                                   [&] { return readInteger(minv, maxv, variablesName); });
+}
+
+std::vector<int> InStream::readIntegers(int size, int minv, int maxv, const std::string& variablesName,
+                                        int indexBase) {
+    return __dazezir_readList<int>("readIntegers", size, indexBase, true,
+                                   [&] { return readInteger(minv, maxv, variablesName); });
+}
+
+std::vector<long long> InStream::readLongs(int size, long long minv, long long maxv,
+                                           const std::string& variablesName, int indexBase) {
+    return __dazezir_readList<long long>("readLongs", size, indexBase, true,
+                                         [&] { return readLong(minv, maxv, variablesName); });
+}
+
+std::vector<unsigned long long> InStream::readUnsignedLongs(int size, unsigned long long minv,
+                                                            unsigned long long maxv,
+                                                            const std::string& variablesName, int indexBase) {
+    return __dazezir_readList<unsigned long long>("readUnsignedLongs", size, indexBase, true, [&] {
+        return readUnsignedLong(minv, maxv, variablesName);
+    });
+}
+
+std::vector<double> InStream::readReals(int size, double minv, double maxv, const std::string& variablesName,
+                                        int indexBase) {
+    return __dazezir_readList<double>("readReals", size, indexBase, true,
+                                      [&] { return readReal(minv, maxv, variablesName); });
+}
+
+std::vector<double> InStream::readDoubles(int size, double minv, double maxv,
+                                          const std::string& variablesName, int indexBase) {
+    return __dazezir_readList<double>("readDoubles", size, indexBase, true,
+                                      [&] { return readReal(minv, maxv, variablesName); });
+}
+
+std::vector<double> InStream::readStrictReals(int size, double minv, double maxv, int minAfterPointDigitCount,
+                                              int maxAfterPointDigitCount, const std::string& variablesName,
+                                              int indexBase) {
+    return __dazezir_readList<double>("readStrictReals", size, indexBase, true, [&] {
+        return readStrictReal(minv, maxv, minAfterPointDigitCount, maxAfterPointDigitCount, variablesName);
+    });
+}
+
+std::vector<double> InStream::readStrictDoubles(int size, double minv, double maxv,
+                                                int minAfterPointDigitCount, int maxAfterPointDigitCount,
+                                                const std::string& variablesName, int indexBase) {
+    return __dazezir_readList<double>("readStrictDoubles", size, indexBase, true, [&] {
+        return readStrictReal(minv, maxv, minAfterPointDigitCount, maxAfterPointDigitCount, variablesName);
+    });
 }
 // ---- end of framework/streams/numbers.cpp ----
 // ---- framework/run/result_file.cpp ----

@@ -5,7 +5,7 @@
 // followed by free values, with one record replaced and the whole list shuffled.
 #include <algorithm>
 #include <cstdio>
-#include <new>
+#include <exception>
 #include <vector>
 
 #include "dazezir.h"
@@ -106,7 +106,9 @@ int main(int argc, char* argv[]) {
     std::vector<Record> records;
     try {
         records.assign(size_t(n), Record());
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception&) {
+        // std::bad_alloc when the memory is not there, std::length_error when the count passes the vector's
+        // max_size(), which a 32-bit build reaches at 2^28 records.
         __dazezir_fail("generator: " + vtos(n) + " records do not fit in memory");
     }
 

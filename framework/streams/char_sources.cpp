@@ -1,2 +1,176 @@
 // Character sources: the standard-handle, buffered-file and string readers.
 #include "streams/char_sources.h"
+
+#include <cstring>
+
+#include "run/verdicts.h"
+#include "text/text_helpers.h"
+
+const int BufferedFileInputStreamReader::BUFFER_SIZE;
+const int BufferedFileInputStreamReader::MAX_UNREAD_COUNT;
+
+FileInputStreamReader::FileInputStreamReader(std::FILE* file, const std::string& name)
+    : file(file), name(name), line(1), pushedBack() {}
+
+int FileInputStreamReader::takeOne() {
+    if (!pushedBack.empty()) {
+        const int c = pushedBack.back();
+        pushedBack.pop_back();
+        return c;
+    }
+    return std::getc(file);
+}
+
+// The end-of-file indicator is tested before the given-back characters: once a read has met the end of the
+// handle, every read reports the end. A closed reader (file NULL) reads as ended too.
+int FileInputStreamReader::curChar() {
+    if (file == NULL || std::feof(file))
+        return EOF_CHAR;
+    const int c = takeOne();
+    pushedBack.push_back(c);
+    return c == EOF ? EOF_CHAR : c;
+}
+
+int FileInputStreamReader::nextChar() {
+    if (file == NULL || std::feof(file))
+        return EOF_CHAR;
+    const int c = takeOne();
+    if (c == '\n')
+        line++;
+    return c == EOF ? EOF_CHAR : c;
+}
+
+void FileInputStreamReader::skipChar() {
+    if (file == NULL && pushedBack.empty())
+        return;
+    if (takeOne() == '\n')
+        line++;
+}
+
+void FileInputStreamReader::unreadChar(int c) {
+    if (c == '\n')
+        line--;
+    pushedBack.push_back(c);
+}
+
+std::string FileInputStreamReader::getName() {
+    return name;
+}
+
+bool FileInputStreamReader::eof() {
+    if (file == NULL || std::feof(file))
+        return true;
+    const int c = nextChar();
+    if (c == EOF_CHAR)
+        return true;
+    unreadChar(c);
+    return false;
+}
+
+void FileInputStreamReader::close() {
+    if (file != NULL) {
+        std::fclose(file);
+        file = NULL;
+    }
+}
+
+int FileInputStreamReader::getLine() {
+    return line;
+}
+
+BufferedFileInputStreamReader::BufferedFileInputStreamReader(std::FILE* file, const std::string& name)
+    : file(file), buffer(new char[BUFFER_SIZE]), eofMarks(new bool[BUFFER_SIZE]), bufferPos(MAX_UNREAD_COUNT),
+      bufferEnd(MAX_UNREAD_COUNT), name(name), line(1) {}
+
+BufferedFileInputStreamReader::~BufferedFileInputStreamReader() {
+    delete[] buffer;
+    buffer = NULL;
+    delete[] eofMarks;
+    eofMarks = NULL;
+}
+
+// Blocks go to the upper half of the buffer; the lower half takes given-back characters, which unreadChar
+// stores itself, so the previous block is never needed and never copied.
+bool BufferedFileInputStreamReader::readBlock() {
+    if (file == NULL)
+        __dazezir_fail("BufferedFileInputStreamReader: file == NULL (" + getName() + ")");
+    if (bufferPos < bufferEnd)
+        return true;
+    const size_t blockSize = size_t(BUFFER_SIZE - MAX_UNREAD_COUNT);
+    const size_t n = std::fread(buffer + MAX_UNREAD_COUNT, 1, blockSize, file);
+    if (n < blockSize && std::ferror(file))
+        __dazezir_fail("BufferedFileInputStreamReader: unable to read (" + getName() + ")");
+    bufferPos = MAX_UNREAD_COUNT;
+    bufferEnd = MAX_UNREAD_COUNT + int(n);
+    std::memset(eofMarks + MAX_UNREAD_COUNT, 0, n);
+    return n > 0;
+}
+
+void BufferedFileInputStreamReader::unreadChar(int c) {
+    bufferPos--;
+    if (bufferPos < 0)
+        __dazezir_fail("BufferedFileInputStreamReader::unreadChar(int): bufferPos < 0");
+    eofMarks[bufferPos] = (c == EOF_CHAR);
+    buffer[bufferPos] = char(c & 0xFF);
+    if (c == '\n')
+        line--;
+}
+
+std::string BufferedFileInputStreamReader::getName() {
+    return name;
+}
+
+bool BufferedFileInputStreamReader::eof() {
+    if (!refill())
+        return true;
+    return eofMarks[bufferPos];
+}
+
+void BufferedFileInputStreamReader::close() {
+    if (file != NULL) {
+        std::fclose(file);
+        file = NULL;
+    }
+}
+
+StringInputStreamReader::StringInputStreamReader(const std::string& content) : content(content), pos(0) {}
+
+int StringInputStreamReader::curChar() {
+    if (pos >= content.length())
+        return EOF_CHAR;
+    return static_cast<signed char>(content[pos]);
+}
+
+// pos runs on past the end, so that giving back the EOF_CHAR read there returns to the end exactly.
+int StringInputStreamReader::nextChar() {
+    const size_t at = pos++;
+    if (at >= content.length())
+        return EOF_CHAR;
+    return static_cast<signed char>(content[at]);
+}
+
+void StringInputStreamReader::skipChar() {
+    pos++;
+}
+
+void StringInputStreamReader::unreadChar(int c) {
+    if (pos == 0)
+        __dazezir_fail("FileFileInputStreamReader::unreadChar(int): pos == 0.");
+    pos--;
+    if (pos < content.length())
+        content[pos] = char(c & 0xFF);
+}
+
+std::string StringInputStreamReader::getName() {
+    return __dazezir_part(content);
+}
+
+bool StringInputStreamReader::eof() {
+    return pos >= content.length();
+}
+
+void StringInputStreamReader::close() {}
+
+int StringInputStreamReader::getLine() {
+    return -1;
+}

@@ -4,8 +4,11 @@
 #ifndef DAZEZIR_STREAMS_CHAR_SOURCES_H
 #define DAZEZIR_STREAMS_CHAR_SOURCES_H
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 // The value a reader returns when no character is left.
@@ -86,10 +89,66 @@ public:
     // Makes a character or an end mark available at bufferPos; false at the end of the file.
     bool refill();
 
+    // Takes the characters of the block in the buffer from bufferPos on, up to the first end mark, the first
+    // character c with stop(c) true or maxCount characters, whichever comes first; appends them to out unless
+    // it is NULL and counts the line feeds among them. Returns how many it took. It never reads the file, so
+    // the caller goes on with curChar or nextChar at the block end: the stream's hot loops pass over runs of
+    // ordinary characters with it, without a call per character.
+    template <typename StopPredicate> size_t takeRun(StopPredicate stop, size_t maxCount, std::string* out) {
+        const int start = bufferPos;
+        if (start >= bufferEnd)
+            return 0;
+        const int end = size_t(bufferEnd - start) > maxCount ? start + int(maxCount) : bufferEnd;
+        int pos = start;
+        while (pos < end && !eofMarks[pos] && !stop(buffer[pos]))
+            pos++;
+        if (out != NULL)
+            out->append(buffer + start, size_t(pos - start));
+        if (!stop('\n'))
+            line += int(std::count(buffer + start, buffer + pos, '\n'));
+        bufferPos = pos;
+        return size_t(pos - start);
+    }
+
 private:
+    // refill when the block is used up: reads the next block.
+    bool readBlock();
+
     BufferedFileInputStreamReader(const BufferedFileInputStreamReader&);
     BufferedFileInputStreamReader& operator=(const BufferedFileInputStreamReader&);
 };
+
+// The character accesses of the buffered reader are defined here, so that the stream's hot loops, which call
+// them without virtual dispatch, compile them to an array index and a flag test.
+inline bool BufferedFileInputStreamReader::refill() {
+    if (file != NULL && bufferPos < bufferEnd)
+        return true;
+    return readBlock();
+}
+
+inline int BufferedFileInputStreamReader::curChar() {
+    if (!refill() || eofMarks[bufferPos])
+        return EOF_CHAR;
+    return static_cast<signed char>(buffer[bufferPos]);
+}
+
+inline int BufferedFileInputStreamReader::nextChar() {
+    if (!refill() || eofMarks[bufferPos])
+        return EOF_CHAR;
+    const char c = buffer[bufferPos++];
+    if (c == '\n')
+        line++;
+    return static_cast<signed char>(c);
+}
+
+inline void BufferedFileInputStreamReader::skipChar() {
+    if (buffer[bufferPos++] == '\n')
+        line++;
+}
+
+inline int BufferedFileInputStreamReader::getLine() {
+    return line;
+}
 
 // Reads its own copy of a string; counts no lines.
 class StringInputStreamReader : public InputStreamReader {
@@ -108,5 +167,52 @@ public:
     std::string content;
     size_t pos;
 };
+
+// Calls the operations of a reader whose exact class R is known with a qualified call, so that a hot loop
+// instantiated for R makes no virtual call per character; for R = InputStreamReader (any other class) the
+// calls go through the virtual table.
+template <typename R> struct __dazezir_ReaderCalls {
+    static int cur(R* r) { return r->R::curChar(); }
+    static int next(R* r) { return r->R::nextChar(); }
+    static void skip(R* r) { r->R::skipChar(); }
+    static void unread(R* r, int c) { r->R::unreadChar(c); }
+    static int line(R* r) { return r->R::getLine(); }
+};
+
+template <> struct __dazezir_ReaderCalls<InputStreamReader> {
+    static int cur(InputStreamReader* r) { return r->curChar(); }
+    static int next(InputStreamReader* r) { return r->nextChar(); }
+    static void skip(InputStreamReader* r) { r->skipChar(); }
+    static void unread(InputStreamReader* r, int c) { r->unreadChar(c); }
+    static int line(InputStreamReader* r) { return r->getLine(); }
+};
+
+// Passes over a run of ordinary characters in bulk where the reader offers it (see takeRun); the other
+// readers take nothing here and leave every character to the per-character calls.
+template <typename R, typename StopPredicate>
+size_t __dazezir_takeRun(R*, StopPredicate, size_t, std::string*) {
+    return 0;
+}
+
+template <typename StopPredicate>
+size_t __dazezir_takeRun(BufferedFileInputStreamReader* r, StopPredicate stop, size_t maxCount,
+                         std::string* out) {
+    return r->takeRun(stop, maxCount, out);
+}
+
+// Calls action(r) with the reader cast to its exact class when it is one of the three above (a class derived
+// from one of them counts as another class), otherwise with the reader as it is. Hot loops are function
+// objects with a templated call operator, dispatched once per call instead of once per character.
+template <typename Action> void __dazezir_withExactReader(InputStreamReader* reader, Action& action) {
+    const std::type_info& type = typeid(*reader);
+    if (type == typeid(BufferedFileInputStreamReader))
+        action(static_cast<BufferedFileInputStreamReader*>(reader));
+    else if (type == typeid(FileInputStreamReader))
+        action(static_cast<FileInputStreamReader*>(reader));
+    else if (type == typeid(StringInputStreamReader))
+        action(static_cast<StringInputStreamReader*>(reader));
+    else
+        action(reader);
+}
 
 #endif

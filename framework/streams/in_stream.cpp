@@ -1,7 +1,58 @@
 // The input stream's core: opening and closing, and character-level reading under lenient or strict rules.
 #include "streams/in_stream.h"
 
+#include <fstream>
+#include <limits>
+
 #include "run/platform.h"
+#include "run/roles.h"
+
+namespace {
+
+// The strict (validator) line end is the platform's native text line end: a carriage return and a line feed
+// where the C runtime translates line ends in text mode (Windows), a bare line feed everywhere else. A strict
+// stream takes exactly this sequence as a line end; the end of input is not one. This is the one place that
+// decides it.
+#if defined(_WIN32)
+const char inStreamStrictLineEnd[] = "\r\n";
+#else
+const char inStreamStrictLineEnd[] = "\n";
+#endif
+
+// The line a read starts on; a stream without a reader has no line.
+int inStreamLineOf(InputStreamReader* reader) {
+    return reader == NULL ? -1 : reader->getLine();
+}
+
+struct InStreamStopAtNonBlank {
+    bool operator()(char c) const { return !__dazezir_isStreamBlank(c); }
+};
+
+// skipBlanks for a reader of the exact class R: runs of blanks in the buffer in bulk, the rest per character.
+struct InStreamBlankSkipper {
+    template <typename R> void operator()(R* r) {
+        typedef __dazezir_ReaderCalls<R> Calls;
+        for (;;) {
+            __dazezir_takeRun(r, InStreamStopAtNonBlank(), std::numeric_limits<size_t>::max(), NULL);
+            if (!__dazezir_isStreamBlank(Calls::cur(r)))
+                return;
+            Calls::skip(r);
+        }
+    }
+};
+
+// Ends what an open stream reads before init opens a new source. A standard handle is left open: the
+// process has only the one, and init may be about to read it again.
+void inStreamCloseBeforeInit(InStream& stream) {
+    if (stream.standardHandle) {
+        FileInputStreamReader* handleReader = dynamic_cast<FileInputStreamReader*>(stream.reader);
+        if (handleReader != NULL)
+            handleReader->file = NULL;
+    }
+    stream.close();
+}
+
+} // namespace
 
 void __dazezir_set_binary(std::FILE* file) {
     if (file != NULL)
@@ -12,6 +63,12 @@ InStream::InStream()
     : reader(NULL), lastReadLine(-1), streamName(), mode(_input), opened(false), standardHandle(false),
       strict(false), scratchToken(), elementIndex(NO_ELEMENT_INDEX), fileSizeLimit(134217728),
       tokenLengthLimit(33554432), messageLengthLimit(32000) {}
+
+InStream::InStream(const InStream& baseStream, std::string content)
+    : reader(new StringInputStreamReader(content)), lastReadLine(-1),
+      streamName("based on " + baseStream.streamName), mode(baseStream.mode), opened(true),
+      standardHandle(false), strict(baseStream.strict), scratchToken(), elementIndex(NO_ELEMENT_INDEX),
+      fileSizeLimit(134217728), tokenLengthLimit(33554432), messageLengthLimit(32000) {}
 
 InStream::~InStream() {
     if (reader != NULL) {
@@ -30,15 +87,178 @@ void InStream::close() {
     opened = false;
 }
 
-bool InStream::seekEof() {
-    if (!strict && reader == NULL)
-        return true;
-    return true;
-}
-
 void InStream::init(std::string fileName, TMode mode) {
+    inStreamCloseBeforeInit(*this);
+    opened = false;
     streamName = fileName;
+    standardHandle = false;
     this->mode = mode;
+
+    std::ifstream probe(fileName.c_str(), std::ios_base::in | std::ios_base::binary);
+    if (probe.is_open()) {
+        const std::streamoff start = probe.tellg();
+        probe.seekg(0, std::ios_base::end);
+        const long long size = static_cast<long long>(probe.tellg() - start);
+        probe.close();
+        // The size is printed as a long long: a file of 2 GiB or more must not show a wrapped number.
+        if (size > fileSizeLimit)
+            quitf(_pe, "File size exceeds %d bytes, size is %lld", fileSizeLimit, size);
+    }
+    reset(NULL);
 }
 
-void InStream::init(std::FILE*, TMode mode) { this->mode = mode; }
+void InStream::init(std::FILE* f, TMode mode) {
+    inStreamCloseBeforeInit(*this);
+    opened = false;
+    streamName = "untitled";
+    this->mode = mode;
+    if (f == stdin) {
+        streamName = "stdin";
+        standardHandle = true;
+    } else if (f == stdout) {
+        streamName = "stdout";
+        standardHandle = true;
+    } else if (f == stderr) {
+        streamName = "stderr";
+        standardHandle = true;
+    }
+    reset(f);
+}
+
+void InStream::reset(std::FILE* file) {
+    if (opened && standardHandle)
+        quit(_fail, "Can't reset standard handle");
+    if (opened || reader != NULL)
+        close();
+    if (!standardHandle) {
+        file = std::fopen(streamName.c_str(), "rb");
+        if (file == NULL) {
+            if (mode == _output)
+                quits(_pe, "Output file not found: \"" + streamName + "\"");
+            if (mode == _answer)
+                quits(_fail, "Answer file not found: \"" + streamName + "\"");
+        }
+    }
+    if (file == NULL) {
+        opened = false;
+        reader = NULL;
+        return;
+    }
+    opened = true;
+    __dazezir_set_binary(file);
+    if (standardHandle)
+        reader = new FileInputStreamReader(file, streamName);
+    else
+        reader = new BufferedFileInputStreamReader(file, streamName);
+}
+
+// Without a reader (an input file that failed to open) the stream reads as empty input: every read meets
+// the end of input, and a character given back has nowhere to go and is dropped.
+
+int InStream::curChar() {
+    return reader == NULL ? EOF_CHAR : reader->curChar();
+}
+
+int InStream::nextChar() {
+    return reader == NULL ? EOF_CHAR : reader->nextChar();
+}
+
+int InStream::readChar() {
+    return nextChar();
+}
+
+void InStream::unreadChar(char c) {
+    if (reader != NULL)
+        reader->unreadChar(static_cast<signed char>(c));
+}
+
+void InStream::skipChar() {
+    if (reader != NULL)
+        reader->skipChar();
+}
+
+void InStream::skipBlanks() {
+    if (reader == NULL)
+        return;
+    InStreamBlankSkipper skipper;
+    __dazezir_withExactReader(reader, skipper);
+}
+
+bool InStream::eof() {
+    return reader == NULL || reader->eof();
+}
+
+bool InStream::seekEof() {
+    skipBlanks();
+    return eof();
+}
+
+bool InStream::eoln() {
+    if (reader == NULL)
+        return !strict;
+    if (strict) {
+        // Take the line end's characters while they match; on a mismatch give back all that was taken.
+        int taken[sizeof(inStreamStrictLineEnd)];
+        size_t count = 0;
+        for (const char* expected = inStreamStrictLineEnd; *expected != 0; expected++) {
+            const int c = reader->nextChar();
+            if (c != *expected) {
+                reader->unreadChar(c);
+                while (count > 0)
+                    reader->unreadChar(taken[--count]);
+                return false;
+            }
+            taken[count++] = c;
+        }
+        return true;
+    }
+    const int c = reader->nextChar();
+    if (c == EOF_CHAR || c == '\n')
+        return true;
+    if (c == '\r') {
+        const int d = reader->nextChar();
+        if (d == '\n')
+            return true;
+        reader->unreadChar(d);
+    }
+    reader->unreadChar(c);
+    return false;
+}
+
+bool InStream::seekEoln() {
+    if (reader != NULL) {
+        int c = reader->nextChar();
+        while (c == ' ' || c == '\t')
+            c = reader->nextChar();
+        reader->unreadChar(c);
+    }
+    return eoln();
+}
+
+char InStream::readChar(char c) {
+    lastReadLine = inStreamLineOf(reader);
+    const int found = nextChar();
+    if ((found & 0xFF) == static_cast<unsigned char>(c))
+        return c;
+    if (found == '\r' || found == '\n')
+        quits(_pe, "Unexpected character #" + vtos(found) + ", but '" + c + "' expected");
+    quits(_pe, std::string("Unexpected character '") + char(found) + "', but '" + c + "' expected");
+}
+
+char InStream::readSpace() {
+    return readChar(' ');
+}
+
+void InStream::readEoln() {
+    lastReadLine = inStreamLineOf(reader);
+    if (!eoln())
+        quit(_pe, "Expected EOLN");
+}
+
+void InStream::readEof() {
+    lastReadLine = inStreamLineOf(reader);
+    if (!eof())
+        quit(_pe, "Expected EOF");
+    if (DazezirFinalizeGuard::alive && this == &inf)
+        dazezirFinalizeGuard.readEofCount++;
+}

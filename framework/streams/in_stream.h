@@ -16,6 +16,11 @@
 // elementIndex while no list read is under way.
 const int NO_ELEMENT_INDEX = 2147483647;
 
+// White space for a stream: tab, line feed, carriage return and space; nothing else (not EOF_CHAR).
+inline bool __dazezir_isStreamBlank(int c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
 // Switches a handle to untranslated mode, so that carriage returns reach the reader unchanged.
 void __dazezir_set_binary(std::FILE* file);
 
@@ -40,7 +45,9 @@ public:
     InStream(const InStream& baseStream, std::string content);
     ~InStream();
 
-    // Opens a named file (refusing one larger than fileSizeLimit) or a standard handle.
+    // Opens a named file (refusing one larger than fileSizeLimit) or a standard handle. A stream already open
+    // is closed first. An input file that does not open leaves the stream without a reader: it then reads as
+    // empty input, lenient or strict.
     void init(std::string fileName, TMode mode);
     void init(std::FILE* f, TMode mode);
     // (Re)opens the source from its start: the named file, or the handle given for a standard handle.
@@ -55,12 +62,18 @@ public:
     void skipChar();
     void skipBlanks();
     bool eof();
+    // Skips white space (in both modes), then eof.
     bool seekEof();
+    // Takes a line end if one is next. Lenient: a line feed, a carriage return with a line feed, or the end
+    // of input. Strict: exactly the platform's text line end (a line feed; a carriage return with a line
+    // feed on Windows), and the end of input is none.
     bool eoln();
+    // Skips spaces and tabs, then eoln.
     bool seekEoln();
     // Takes one character, which must be c: inf.readChar(',').
     char readChar(char c);
     char readSpace();
+    // A line end as eoln takes it must be next; the input must be at its end. Otherwise the read fails.
     void readEoln();
     void readEof();
 
@@ -83,8 +96,8 @@ public:
                                        int indexBase = 1);
     std::vector<std::string> readTokens(int size, const pattern& p, const std::string& variablesName = "",
                                         int indexBase = 1);
-    std::vector<std::string> readWords(int size, const std::string& ptrn, const std::string& variablesName = "",
-                                       int indexBase = 1);
+    std::vector<std::string> readWords(int size, const std::string& ptrn,
+                                       const std::string& variablesName = "", int indexBase = 1);
     std::vector<std::string> readTokens(int size, const std::string& ptrn,
                                         const std::string& variablesName = "", int indexBase = 1);
 
@@ -109,8 +122,8 @@ public:
                                        int indexBase = 1);
     std::vector<std::string> readStrings(int size, const std::string& ptrn,
                                          const std::string& variableName = "", int indexBase = 1);
-    std::vector<std::string> readLines(int size, const std::string& ptrn, const std::string& variableName = "",
-                                       int indexBase = 1);
+    std::vector<std::string> readLines(int size, const std::string& ptrn,
+                                       const std::string& variableName = "", int indexBase = 1);
     // Reads one line and drops it.
     void nextLine();
 
@@ -133,8 +146,8 @@ public:
     // A real in strict form with a bounded count of digits after the point: readStrictReal(0, 1, 1, 3, "p").
     double readStrictReal(double minv, double maxv, int minAfterPointDigitCount, int maxAfterPointDigitCount,
                           const std::string& variableName = "");
-    double readStrictDouble(double minv, double maxv, int minAfterPointDigitCount, int maxAfterPointDigitCount,
-                            const std::string& variableName = "");
+    double readStrictDouble(double minv, double maxv, int minAfterPointDigitCount,
+                            int maxAfterPointDigitCount, const std::string& variableName = "");
 
     // Lists of numbers; element k is reported with the number indexBase + k.
     std::vector<int> readInts(int size, int indexBase = 1);
@@ -149,8 +162,10 @@ public:
                                   int indexBase = 1);
     std::vector<long long> readLongs(int size, long long minv, long long maxv,
                                      const std::string& variablesName = "", int indexBase = 1);
-    std::vector<unsigned long long> readUnsignedLongs(int size, unsigned long long minv, unsigned long long maxv,
-                                                      const std::string& variablesName = "", int indexBase = 1);
+    std::vector<unsigned long long> readUnsignedLongs(int size, unsigned long long minv,
+                                                      unsigned long long maxv,
+                                                      const std::string& variablesName = "",
+                                                      int indexBase = 1);
     std::vector<double> readReals(int size, double minv, double maxv, const std::string& variablesName = "",
                                   int indexBase = 1);
     std::vector<double> readDoubles(int size, double minv, double maxv, const std::string& variablesName = "",

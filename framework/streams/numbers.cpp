@@ -1,15 +1,464 @@
 // Numeric tokens: the integer, unsigned and real grammars, range checks and bounds hits.
 #include "streams/numbers.h"
 
+#include <clocale>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <vector>
+
+#include "streams/validator.h"
 
 bool __dazezir_isNaN(double value) {
     if (!(value == value) && !(value < 1) && !(value > 1))
         return true;
+    // Under fast-math the comparisons above may be folded away; the bit patterns of the quiet NaN still tell.
     unsigned long long bits = 0;
     std::memcpy(&bits, &value, sizeof(bits));
     const double negated = -value;
     unsigned long long negatedBits = 0;
     std::memcpy(&negatedBits, &negated, sizeof(negatedBits));
     return bits == 0xFFF8000000000000ULL || negatedBits == 0xFFF8000000000000ULL;
+}
+
+namespace {
+
+// Ends the run on the stream with a token rejection: the prefix, then the shortened token in double quotes.
+[[noreturn]] void numbersRejectToken(InStream& in, const char* prefix, const std::string& token) {
+    in.quits(_pe, std::string(prefix) + "\"" + __dazezir_part(token) + "\" found");
+}
+
+bool numbersIsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Whether the decimal digits of magnitude are exactly token[from..]: the overflow test of long integer
+// tokens, which catches a value that wrapped around while it was accumulated.
+bool numbersRendersAs(unsigned long long magnitude, const std::string& token, size_t from) {
+    size_t position = token.length();
+    do {
+        if (position == from || token[position - 1] != char('0' + magnitude % 10))
+            return false;
+        position--;
+        magnitude /= 10;
+    } while (magnitude != 0);
+    return position == from;
+}
+
+// Switches the numeric locale to the C one for its lifetime when the program runs under another, so that
+// real tokens always read with '.' as the decimal point. Under the C locale it costs one query.
+class NumbersClassicNumericScope {
+public:
+    NumbersClassicNumericScope() : switched(false) {
+        const char* current = std::setlocale(LC_NUMERIC, NULL);
+        if (current != NULL && std::strcmp(current, "C") != 0 && std::strcmp(current, "POSIX") != 0) {
+            saved = current; // copied: the next setlocale may overwrite the text
+            switched = std::setlocale(LC_NUMERIC, "C") != NULL;
+        }
+    }
+    ~NumbersClassicNumericScope() {
+        if (switched)
+            std::setlocale(LC_NUMERIC, saved.c_str());
+    }
+
+private:
+    bool switched;
+    std::string saved;
+    NumbersClassicNumericScope(const NumbersClassicNumericScope&);
+    NumbersClassicNumericScope& operator=(const NumbersClassicNumericScope&);
+};
+
+// Scans the token as "%lf%s" does; true when exactly one number and nothing after it was found. The
+// callers have checked that the token holds no character but digits, signs, points and exponent marks.
+bool numbersScanReal(const std::string& token, double& value) {
+    // The text after the number can be as long as the token; short tokens need no allocation.
+    char shortRest[128];
+    std::vector<char> longRest;
+    char* rest = shortRest;
+    if (token.length() >= sizeof(shortRest)) {
+        longRest.resize(token.length() + 1);
+        rest = &longRest[0];
+    }
+    rest[0] = 0;
+    NumbersClassicNumericScope classic;
+    const int scanned = std::sscanf(token.c_str(), "%lf%s", &value, rest);
+    return scanned == 1 || (scanned == 2 && rest[0] == 0);
+}
+
+// The strict real grammar: an optional '-', an integer part without leading zeros and, as the digit counts
+// allow, a point with digits after it; no exponent, no '+', no negative zero, magnitude at most 1e300.
+double numbersStringToStrictDouble(InStream& in, const std::string& token, int minAfterPointDigitCount,
+                                   int maxAfterPointDigitCount) {
+    if (minAfterPointDigitCount < 0)
+        in.quit(_fail, "stringToStrictDouble: minAfterPointDigitCount should be non-negative.");
+    if (minAfterPointDigitCount > maxAfterPointDigitCount)
+        in.quit(_fail, "stringToStrictDouble: minAfterPointDigitCount should be less or equal to "
+                       "maxAfterPointDigitCount.");
+
+    const size_t length = token.length();
+    if (length < 1 || length > 1000 || !(token[0] == '-' || numbersIsDigit(token[0])) ||
+        !numbersIsDigit(token[length - 1]))
+        numbersRejectToken(in, "Expected strict double, but ", token);
+    size_t pointPosition = std::string::npos;
+    for (size_t i = 1; i + 1 < length; i++) {
+        if (token[i] == '.' && pointPosition == std::string::npos)
+            pointPosition = i;
+        else if (!numbersIsDigit(token[i]))
+            numbersRejectToken(in, "Expected strict double, but ", token);
+    }
+
+    const int afterPointDigitCount = pointPosition == std::string::npos ? 0 : int(length - pointPosition - 1);
+    if (afterPointDigitCount < minAfterPointDigitCount || afterPointDigitCount > maxAfterPointDigitCount)
+        in.quits(_pe, "Expected strict double with number of digits after point in range [" +
+                          vtos(minAfterPointDigitCount) + "," + vtos(maxAfterPointDigitCount) + "], but \"" +
+                          __dazezir_part(token) + "\" found");
+
+    const size_t firstDigit = token[0] == '-' ? 1 : 0;
+    if (!numbersIsDigit(token[firstDigit]) ||
+        (token[firstDigit] == '0' && firstDigit + 1 < length && numbersIsDigit(token[firstDigit + 1])))
+        numbersRejectToken(in, "Expected strict double, but ", token);
+
+    double value = 0;
+    if (!numbersScanReal(token, value) || __dazezir_isNaN(value) || value > 1e300 || value < -1e300)
+        numbersRejectToken(in, "Expected double, but ", token);
+    if (token[0] == '-' && !(value < 0))
+        numbersRejectToken(in, "Redundant minus in ", token);
+    return value;
+}
+
+// Skeleton of every single-value reader: on a lenient stream, the end of input is reported with the
+// reader's own message; then one token is read into the stream's scratch buffer.
+const std::string& numbersReadToken(InStream& in, const char* endOfFileMessage) {
+    if (!in.strict && in.seekEof())
+        in.quit(_unexpected_eof, endOfFileMessage);
+    in.readWordTo(in.scratchToken);
+    return in.scratchToken;
+}
+
+// Bounds are written as readable integers (10^9) or as reals with 6 significant digits.
+template <typename T> std::string numbersBoundText(T bound) {
+    return toHumanReadableString(bound);
+}
+std::string numbersBoundText(double bound) {
+    return vtos(bound);
+}
+
+template <typename T> bool numbersHitsBound(T bound, T value) {
+    return value == bound;
+}
+
+// A real hits a bound when it is within EPS of it: by absolute difference for bounds near zero, otherwise by
+// the smaller of the absolute and the relative difference. An exact match always hits, infinite bounds too.
+bool numbersHitsBound(double bound, double value) {
+    if (value == bound)
+        return true;
+    const double absolute = std::fabs(value - bound);
+    double delta = absolute;
+    if (std::fabs(bound) > 1e-9) {
+        const double relative = std::fabs(absolute / bound);
+        if (relative < delta)
+            delta = relative;
+    }
+    return delta < ValidatorBoundsHit::EPS;
+}
+
+// The range check of every range form: kind is "Integer", "Unsigned integer", "Double" or "Strict double".
+// A violation is a wrong answer worded with the name and, during a list read, the element number; a value
+// within range on a strict stream with a name tells the validator which bounds it hit.
+template <typename T>
+T numbersCheckRange(InStream& in, const char* kind, T value, T minv, T maxv, const std::string& name) {
+    if (value < minv || value > maxv) {
+        std::string message = kind;
+        const std::string range =
+            "violates the range [" + numbersBoundText(minv) + ", " + numbersBoundText(maxv) + "]";
+        if (in.elementIndex == NO_ELEMENT_INDEX) {
+            if (name.empty())
+                message += " " + vtos(value) + " " + range;
+            else
+                message += " parameter [name=" + name + "] equals to " + vtos(value) + ", " + range;
+        } else {
+            if (name.empty())
+                message +=
+                    " element [index=" + vtos(in.elementIndex) + "] equals to " + vtos(value) + ", " + range;
+            else
+                message += " element " + name + "[" + vtos(in.elementIndex) + "] equals to " + vtos(value) +
+                           ", " + range;
+        }
+        in.quits(_wa, message);
+    }
+    if (in.strict && !name.empty())
+        validator.addBoundsHit(
+            name, ValidatorBoundsHit(numbersHitsBound(minv, value), numbersHitsBound(maxv, value)));
+    return value;
+}
+
+bool numbersIsMinusOne(long long m) {
+    return m == -1;
+}
+bool numbersIsMinusOne(unsigned long long) {
+    return false;
+}
+
+template <typename T> std::string numbersHumanReadable(T n) {
+    if (n == 0)
+        return "0";
+    T m = n;
+    int zeroCount = 0;
+    while (m % 10 == 0) {
+        m /= 10;
+        zeroCount++;
+    }
+    if (zeroCount <= 6)
+        return vtos(n);
+    if (m == 1)
+        return "10^" + vtos(zeroCount);
+    if (numbersIsMinusOne(m))
+        return "-10^" + vtos(zeroCount);
+    return vtos(m) + "*10^" + vtos(zeroCount);
+}
+
+} // namespace
+
+long long stringToLongLong(InStream& in, const std::string& text) {
+    const size_t length = text.length();
+    if (length == 20 && text == "-9223372036854775808")
+        return -9223372036854775807LL - 1;
+    // A lone '-' is not a sign: it is rejected below as a non-digit.
+    const bool minus = length > 1 && text[0] == '-';
+    const size_t from = minus ? 1 : 0;
+    if (length > 20)
+        numbersRejectToken(in, "Expected integer, but ", text);
+    if (length == 0)
+        return 0;
+
+    // Accumulated in unsigned arithmetic, which wraps around without undefined behaviour; the overflow test
+    // below catches a wrapped value.
+    unsigned long long value = 0;
+    for (size_t i = from; i < length; i++) {
+        if (!numbersIsDigit(text[i]))
+            numbersRejectToken(in, "Expected integer, but ", text);
+        value = value * 10 + (unsigned long long)(text[i] - '0');
+    }
+    if (text[from] == '0' && length > 1)
+        numbersRejectToken(in, "Expected integer, but ", text);
+
+    const unsigned long long bits = minus ? 0 - value : value;
+    const bool negative = (bits >> 63) != 0;
+    const unsigned long long magnitude = negative ? 0 - bits : bits;
+    if (length > 18) {
+        // The two's-complement value must render back to the token: its sign to the token's sign, its
+        // magnitude to the token's digits. Anything else wrapped around.
+        const bool canonical =
+            bits == 0 ? false : (negative == minus && numbersRendersAs(magnitude, text, from));
+        if (!canonical)
+            numbersRejectToken(in, "Expected int64, but ", text);
+    }
+    // Built from the magnitude so that no conversion of an out-of-range unsigned value is needed.
+    return negative ? -(long long)(magnitude - 1) - 1 : (long long)magnitude;
+}
+
+unsigned long long stringToUnsignedLongLong(InStream& in, const std::string& text) {
+    const size_t length = text.length();
+    if (length > 20 || (length > 1 && text[0] == '0'))
+        numbersRejectToken(in, "Expected unsigned integer, but ", text);
+    unsigned long long value = 0;
+    for (size_t i = 0; i < length; i++) {
+        if (!numbersIsDigit(text[i]))
+            numbersRejectToken(in, "Expected unsigned integer, but ", text);
+        value = value * 10 + (unsigned long long)(text[i] - '0');
+    }
+    // Nineteen digits never wrap around, and twenty digits do exactly when they exceed the largest value,
+    // so this one comparison is the whole overflow test.
+    if (length == 20 && text.compare("18446744073709551615") > 0)
+        numbersRejectToken(in, "Expected unsigned int64, but ", text);
+    return value;
+}
+
+double stringToDouble(InStream& in, const std::string& text) {
+    if (text.empty())
+        numbersRejectToken(in, "Expected double, but ", text);
+    int digits = 0, minuses = 0, pluses = 0, points = 0, exponents = 0;
+    for (size_t i = 0; i < text.length(); i++) {
+        const char c = text[i];
+        if (numbersIsDigit(c))
+            digits++;
+        else if (c == '-')
+            minuses++;
+        else if (c == '+')
+            pluses++;
+        else if (c == '.')
+            points++;
+        else if (c == 'e' || c == 'E')
+            exponents++;
+        else
+            numbersRejectToken(in, "Expected double, but ", text);
+    }
+    double value = 0;
+    if (digits == 0 || minuses > 2 || pluses > 2 || points > 1 || exponents > 1 ||
+        !numbersScanReal(text, value) || __dazezir_isNaN(value))
+        numbersRejectToken(in, "Expected double, but ", text);
+    return value;
+}
+
+std::string toHumanReadableString(int n) {
+    return numbersHumanReadable((long long)n);
+}
+std::string toHumanReadableString(long long n) {
+    return numbersHumanReadable(n);
+}
+std::string toHumanReadableString(unsigned long long n) {
+    return numbersHumanReadable(n);
+}
+
+int InStream::readInteger() {
+    const long long value =
+        stringToLongLong(*this, numbersReadToken(*this, "Unexpected end of file - int32 expected"));
+    if (value < -2147483647LL - 1 || value > 2147483647LL)
+        numbersRejectToken(*this, "Expected int32, but ", scratchToken);
+    return int(value);
+}
+
+int InStream::readInt() {
+    return readInteger();
+}
+
+long long InStream::readLong() {
+    return stringToLongLong(*this, numbersReadToken(*this, "Unexpected end of file - int64 expected"));
+}
+
+unsigned long long InStream::readUnsignedLong() {
+    return stringToUnsignedLongLong(*this,
+                                    numbersReadToken(*this, "Unexpected end of file - int64 expected"));
+}
+
+double InStream::readReal() {
+    return stringToDouble(*this, numbersReadToken(*this, "Unexpected end of file - double expected"));
+}
+
+double InStream::readDouble() {
+    return readReal();
+}
+
+int InStream::readInteger(int minv, int maxv, const std::string& variableName) {
+    return numbersCheckRange(*this, "Integer", readInteger(), minv, maxv, variableName);
+}
+
+int InStream::readInt(int minv, int maxv, const std::string& variableName) {
+    return readInteger(minv, maxv, variableName);
+}
+
+long long InStream::readLong(long long minv, long long maxv, const std::string& variableName) {
+    return numbersCheckRange(*this, "Integer", readLong(), minv, maxv, variableName);
+}
+
+unsigned long long InStream::readUnsignedLong(unsigned long long minv, unsigned long long maxv,
+                                              const std::string& variableName) {
+    return numbersCheckRange(*this, "Unsigned integer", readUnsignedLong(), minv, maxv, variableName);
+}
+
+unsigned long long InStream::readLong(unsigned long long minv, unsigned long long maxv,
+                                      const std::string& variableName) {
+    return readUnsignedLong(minv, maxv, variableName);
+}
+
+double InStream::readReal(double minv, double maxv, const std::string& variableName) {
+    return numbersCheckRange(*this, "Double", readReal(), minv, maxv, variableName);
+}
+
+double InStream::readDouble(double minv, double maxv, const std::string& variableName) {
+    return readReal(minv, maxv, variableName);
+}
+
+double InStream::readStrictReal(double minv, double maxv, int minAfterPointDigitCount,
+                                int maxAfterPointDigitCount, const std::string& variableName) {
+    const double value = numbersStringToStrictDouble(
+        *this, numbersReadToken(*this, "Unexpected end of file - strict double expected"),
+        minAfterPointDigitCount, maxAfterPointDigitCount);
+    return numbersCheckRange(*this, "Strict double", value, minv, maxv, variableName);
+}
+
+double InStream::readStrictDouble(double minv, double maxv, int minAfterPointDigitCount,
+                                  int maxAfterPointDigitCount, const std::string& variableName) {
+    return readStrictReal(minv, maxv, minAfterPointDigitCount, maxAfterPointDigitCount, variableName);
+}
+
+// The list forms differ only in the operation named in their size messages and the element reader.
+
+std::vector<int> InStream::readInts(int size, int indexBase) {
+    return __dazezir_readList<int>("readInts", size, indexBase, true, [&] { return readInteger(); });
+}
+
+std::vector<int> InStream::readIntegers(int size, int indexBase) {
+    return __dazezir_readList<int>("readIntegers", size, indexBase, true, [&] { return readInteger(); });
+}
+
+std::vector<long long> InStream::readLongs(int size, int indexBase) {
+    return __dazezir_readList<long long>("readLongs", size, indexBase, true, [&] { return readLong(); });
+}
+
+std::vector<unsigned long long> InStream::readUnsignedLongs(int size, int indexBase) {
+    return __dazezir_readList<unsigned long long>("readUnsignedLongs", size, indexBase, true,
+                                                  [&] { return readUnsignedLong(); });
+}
+
+std::vector<double> InStream::readReals(int size, int indexBase) {
+    return __dazezir_readList<double>("readReals", size, indexBase, true, [&] { return readReal(); });
+}
+
+std::vector<double> InStream::readDoubles(int size, int indexBase) {
+    return __dazezir_readList<double>("readDoubles", size, indexBase, true, [&] { return readReal(); });
+}
+
+std::vector<int> InStream::readInts(int size, int minv, int maxv, const std::string& variablesName,
+                                    int indexBase) {
+    return __dazezir_readList<int>("readInts", size, indexBase, true,
+                                   [&] { return readInteger(minv, maxv, variablesName); });
+}
+
+std::vector<int> InStream::readIntegers(int size, int minv, int maxv, const std::string& variablesName,
+                                        int indexBase) {
+    return __dazezir_readList<int>("readIntegers", size, indexBase, true,
+                                   [&] { return readInteger(minv, maxv, variablesName); });
+}
+
+std::vector<long long> InStream::readLongs(int size, long long minv, long long maxv,
+                                           const std::string& variablesName, int indexBase) {
+    return __dazezir_readList<long long>("readLongs", size, indexBase, true,
+                                         [&] { return readLong(minv, maxv, variablesName); });
+}
+
+std::vector<unsigned long long> InStream::readUnsignedLongs(int size, unsigned long long minv,
+                                                            unsigned long long maxv,
+                                                            const std::string& variablesName, int indexBase) {
+    return __dazezir_readList<unsigned long long>("readUnsignedLongs", size, indexBase, true, [&] {
+        return readUnsignedLong(minv, maxv, variablesName);
+    });
+}
+
+std::vector<double> InStream::readReals(int size, double minv, double maxv, const std::string& variablesName,
+                                        int indexBase) {
+    return __dazezir_readList<double>("readReals", size, indexBase, true,
+                                      [&] { return readReal(minv, maxv, variablesName); });
+}
+
+std::vector<double> InStream::readDoubles(int size, double minv, double maxv,
+                                          const std::string& variablesName, int indexBase) {
+    return __dazezir_readList<double>("readDoubles", size, indexBase, true,
+                                      [&] { return readReal(minv, maxv, variablesName); });
+}
+
+std::vector<double> InStream::readStrictReals(int size, double minv, double maxv, int minAfterPointDigitCount,
+                                              int maxAfterPointDigitCount, const std::string& variablesName,
+                                              int indexBase) {
+    return __dazezir_readList<double>("readStrictReals", size, indexBase, true, [&] {
+        return readStrictReal(minv, maxv, minAfterPointDigitCount, maxAfterPointDigitCount, variablesName);
+    });
+}
+
+std::vector<double> InStream::readStrictDoubles(int size, double minv, double maxv,
+                                                int minAfterPointDigitCount, int maxAfterPointDigitCount,
+                                                const std::string& variablesName, int indexBase) {
+    return __dazezir_readList<double>("readStrictDoubles", size, indexBase, true, [&] {
+        return readStrictReal(minv, maxv, minAfterPointDigitCount, maxAfterPointDigitCount, variablesName);
+    });
 }

@@ -1,8 +1,89 @@
 // Validator bookkeeping: bounds hits, features and the test overview log.
 #include "streams/validator.h"
 
+#include <cstdio>
+
+#include "run/verdicts.h"
+
 const double ValidatorBoundsHit::EPS = 1e-12;
+
+namespace {
+
+// Control characters and, taken as signed chars, the bytes 128 to 255.
+bool validatorHasRestrictedChar(const std::string& text) {
+    for (size_t i = 0; i < text.length(); i++)
+        if ((signed char)text[i] < 32)
+            return true;
+    return false;
+}
+
+void validatorEnsureValidatorRole() {
+    if (dazezirMode != _validator)
+        quit(_fail, "Features are supported in validators only.");
+}
+
+} // namespace
 
 Validator::Validator() : registeredFromCommandLine(false), testset("tests") {}
 
-void Validator::writeTestOverviewLog() {}
+void Validator::addBoundsHit(const std::string& name, ValidatorBoundsHit hit) {
+    // Names that carry a number or an index (a1, x[0]) would flood the log with one line per element.
+    for (size_t i = 0; i < name.length(); i++)
+        if ((name[i] >= '0' && name[i] <= '9') || (signed char)name[i] < 32)
+            return;
+    ValidatorBoundsHit& entry = boundsHits[name];
+    entry.minValueHit = entry.minValueHit || hit.minValueHit;
+    entry.maxValueHit = entry.maxValueHit || hit.maxValueHit;
+}
+
+void Validator::writeTestOverviewLog() {
+    if (testOverviewLogFileName.empty())
+        return;
+    // Cleared first, so that a failure below, which ends the run, never leads to a second attempt.
+    const std::string fileName = testOverviewLogFileName;
+    testOverviewLogFileName = "";
+
+    std::FILE* file = std::fopen(fileName.c_str(), "w");
+    if (file == NULL)
+        __dazezir_fail("Validator::writeTestOverviewLog: can't test overview log to (" + fileName + ")");
+
+    std::string bounds;
+    for (std::map<std::string, ValidatorBoundsHit>::const_iterator i = boundsHits.begin();
+         i != boundsHits.end(); ++i) {
+        bounds += "\"" + i->first + "\":";
+        if (i->second.minValueHit)
+            bounds += " min-value-hit";
+        if (i->second.maxValueHit)
+            bounds += " max-value-hit";
+        bounds += "\n";
+    }
+    std::string featureLines;
+    for (std::set<std::string>::const_iterator i = features.begin(); i != features.end(); ++i) {
+        featureLines += "feature \"" + *i + "\":";
+        if (featuresHit.count(*i) != 0)
+            featureLines += " hit";
+        featureLines += "\n";
+    }
+    std::fprintf(file, "%s%s", bounds.c_str(), featureLines.c_str());
+    if (std::fclose(file) != 0)
+        __dazezir_fail("Validator::writeTestOverviewLog: can't close test overview log file (" + fileName +
+                       ")");
+}
+
+void addFeature(const std::string& feature) {
+    validatorEnsureValidatorRole();
+    if (validator.features.count(feature) != 0)
+        __dazezir_fail("Feature " + feature + " registered twice.");
+    if (validatorHasRestrictedChar(feature))
+        __dazezir_fail("Feature name '" + feature + "' contains restricted characters.");
+    validator.features.insert(feature);
+}
+
+void feature(const std::string& feature) {
+    validatorEnsureValidatorRole();
+    if (validatorHasRestrictedChar(feature))
+        __dazezir_fail("Feature name '" + feature + "' contains restricted characters.");
+    if (validator.features.count(feature) == 0)
+        __dazezir_fail("Feature " + feature + " didn't registered via addFeature(feature).");
+    validator.featuresHit.insert(feature);
+}

@@ -45,10 +45,10 @@ TEST(Globals, StreamsStartClosedInTheirRoles) {
 }
 
 TEST(Globals, OutcomeNamesByVerdictValue) {
-    const char* expected[17] = {"accepted", "wrong-answer", "presentation-error", "fail", "fail", "points",
-                                "reserved", "reserved",     "unexpected-eof",     "reserved", "reserved",
-                                "reserved", "reserved",     "reserved",           "reserved", "reserved",
-                                "partially-correct"};
+    const char* expected[17] = {
+        "accepted", "wrong-answer",   "presentation-error", "fail",     "fail",     "points",   "reserved",
+        "reserved", "unexpected-eof", "reserved",           "reserved", "reserved", "reserved", "reserved",
+        "reserved", "reserved",       "partially-correct"};
     for (int i = 0; i < 17; i++)
         EXPECT_EQ(outcomes[i], expected[i]) << i;
 }

@@ -45,15 +45,18 @@ std::string stderrOnATerminal(void (*body)(), bool noColor) {
     return received;
 }
 
-void wrongAnswer() { quit(_wa, "no"); }
+void wrongAnswer() {
+    quit(_wa, "no");
+}
 
 TEST(Platform, VerdictWordIsColouredOnATerminal) {
     // The terminal turns each line feed into carriage return + line feed.
-    EXPECT_EQ(stderrOnATerminal(wrongAnswer, false),
-              "\033[91mFAIL \033[0m\033[0mno ()\033[0m\r\n\033[0m");
+    EXPECT_EQ(stderrOnATerminal(wrongAnswer, false), "\033[91mFAIL \033[0m\033[0mno ()\033[0m\r\n\033[0m");
 }
 
-TEST(Platform, NoColorLeavesPlainText) { EXPECT_EQ(stderrOnATerminal(wrongAnswer, true), "FAIL no ()\r\n"); }
+TEST(Platform, NoColorLeavesPlainText) {
+    EXPECT_EQ(stderrOnATerminal(wrongAnswer, true), "FAIL no ()\r\n");
+}
 
 TEST(Platform, AttributesMapToAnsiColours) {
     const std::string received = stderrOnATerminal(

@@ -42,9 +42,20 @@ TEST(Verdicts, ResultExitCodes) {
     const struct {
         int verdict;
         int exitCode;
-    } cases[] = {{_ok, 0},  {_wa, 1}, {_pe, 2},  {_fail, 3},         {_extra_data, 4}, {_points, 7},
-                 {_unexpected_eof, 2}, {_partially, 0}, {_partially + 13, 13}, {6, 3}, {7, 3}, {9, 3},
-                 {15, 3}, {-1, 3}};
+    } cases[] = {{_ok, 0},
+                 {_wa, 1},
+                 {_pe, 2},
+                 {_fail, 3},
+                 {_extra_data, 4},
+                 {_points, 7},
+                 {_unexpected_eof, 2},
+                 {_partially, 0},
+                 {_partially + 13, 13},
+                 {6, 3},
+                 {7, 3},
+                 {9, 3},
+                 {15, 3},
+                 {-1, 3}};
     for (const auto& c : cases)
         EXPECT_EQ(resultExitCode(TResult(c.verdict)), c.exitCode) << c.verdict;
     EXPECT_EQ(_pc(13), TResult(29));

@@ -1,0 +1,595 @@
+// Tokens, words and lines: lenient and strict reading, the token length limit, line ends, list forms with
+// their sizes, names and index bases, pattern messages, and the same results from every kind of source.
+#include <gtest/gtest.h>
+
+#include "random/pattern.h"
+#include "run/roles.h"
+#include "streams/in_stream.h"
+#include "streams/token_readers.h"
+#include "support/child_process.h"
+#include "support/temp_files.h"
+#include "unit/streams/stream_sources.h"
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string reported(TMode mode, TResult requested, const std::string& message,
+                     const std::string& streamName) {
+    if (mode != _output)
+        return "FAIL " + message + " (" + streamName + ")\n";
+    return (requested == _wa ? "wrong answer " : "wrong output format ") + message + "\n";
+}
+
+int exitCodeOf(TMode mode, TResult requested) {
+    if (mode != _output)
+        return 3;
+    return requested == _wa ? 1 : 2;
+}
+
+void printList(const std::vector<std::string>& items) {
+    for (const std::string& item : items)
+        std::printf("[%s]", item.c_str());
+}
+
+} // namespace
+
+TEST(TokenReaders, LenientTokenSkipsWhiteSpaceAndGivesBackWhatEndsIt) {
+    const StreamRunner runner;
+    for (Source source : kAllSources) {
+        const ChildResult r =
+            runner.run(source, "  abc def\r\n\t\x01\x80x\n", _input, false, [](InStream& s) {
+                const std::string first = s.readWord();
+                const int next = s.curChar();
+                const std::string second = s.readToken();
+                std::string third = "reused storage";
+                s.readWordTo(third);
+                std::printf("%s %d %s %s %s %d", first.c_str(), next, second.c_str(), third.c_str(),
+                            s.scratchToken.c_str(), s.seekEof());
+            });
+        EXPECT_EQ(r.out, "abc 32 def \x01\x80x def 1") << sourceName(source) << r;
+    }
+}
+
+TEST(TokenReaders, TokenFailuresAreReportedByTheStreamsRole) {
+    const struct {
+        std::string content;
+        bool strict;
+        TResult requested;
+        std::string message;
+    } cases[] = {
+        {" abc", true, _pe, "Unexpected white-space - token expected"},
+        {"\nabc", true, _pe, "Unexpected white-space - token expected"},
+        {"", true, _unexpected_eof, "Unexpected end of file - token expected"},
+        {"", false, _unexpected_eof, "Unexpected end of file - token expected"},
+        {" \r\n\t ", false, _unexpected_eof, "Unexpected end of file - token expected"},
+    };
+    const StreamRunner runner;
+    for (Source source : kAllSources) {
+        for (TMode mode : {_input, _output, _answer}) {
+            for (const auto& c : cases) {
+                const ChildResult r =
+                    runner.run(source, c.content, mode, c.strict, [](InStream& s) { s.readWord(); });
+                const std::string what =
+                    std::string(sourceName(source)) + " " + ::testing::PrintToString(c.content);
+                EXPECT_EQ(r.exitCode, exitCodeOf(mode, c.requested)) << what << r;
+                EXPECT_EQ(r.err, reported(mode, c.requested, c.message, runner.name(source))) << what;
+            }
+        }
+    }
+}
+
+TEST(TokenReaders, ReaderlessStreamHasNoTokenAndNoLine) {
+    const struct {
+        std::function<void(InStream&)> read;
+        std::string err;
+    } cases[] = {
+        {[](InStream& s) { s.readWord(); },
+         "FAIL Unexpected end of file - token expected (/nonexistent/in)\n"},
+        {[](InStream& s) { s.readLine(); }, "FAIL Expected line (/nonexistent/in)\n"},
+        {[](InStream& s) { s.nextLine(); }, "FAIL Expected line (/nonexistent/in)\n"},
+    };
+    for (bool strict : {false, true}) {
+        for (const auto& c : cases) {
+            const ChildResult r = runInChild([&] {
+                InStream s;
+                s.init("/nonexistent/in", _input);
+                s.strict = strict;
+                c.read(s);
+            });
+            EXPECT_EQ(r.exitCode, 3) << r;
+            EXPECT_EQ(r.err, c.err);
+        }
+    }
+}
+
+TEST(TokenReaders, TokenMayBeAsLongAsTheLimitAndNoLonger) {
+    const std::string seventyOne = std::string(35, 'a') + std::string(36, 'b');
+    const struct {
+        int limit;
+        std::string token;
+        std::string message; // empty when the token is accepted
+    } cases[] = {
+        {5, "abcde", ""},
+        {5, "abcdef", "Length of token exceeds 5, token is 'abcdef...'"},
+        {5, "abcdefghij", "Length of token exceeds 5, token is 'abcdef...'"},
+        {1, "a", ""},
+        {70, seventyOne.substr(0, 70), ""},
+        {70, seventyOne + "ccc",
+         "Length of token exceeds 70, token is '" + std::string(30, 'a') + "..." + std::string(31, 'b') +
+             "...'"},
+    };
+    const StreamRunner runner;
+    for (Source source : kAllSources) {
+        for (TMode mode : {_input, _output}) {
+            for (const auto& c : cases) {
+                const ChildResult r = runner.run(source, " " + c.token + " z", mode, false, [&](InStream& s) {
+                    s.tokenLengthLimit = c.limit;
+                    const std::string token = s.readWord();
+                    std::printf("%s %s", token.c_str(), s.readWord().c_str());
+                });
+                if (c.message.empty()) {
+                    EXPECT_EQ(r.out, c.token + " z") << sourceName(source) << r;
+                } else {
+                    EXPECT_EQ(r.exitCode, exitCodeOf(mode, _pe)) << sourceName(source) << r;
+                    EXPECT_EQ(r.err, reported(mode, _pe, c.message, runner.name(source)))
+                        << sourceName(source);
+                }
+            }
+        }
+    }
+}
+
+TEST(TokenReaders, TokenAcrossTheBlockBoundaryOfANamedFileKeepsLimitAndGiveBack) {
+    // The token starts 10 bytes before the end of the first block of 1000000 bytes.
+    const std::string before(999990, ' ');
+    const std::string token = std::string(20, 'x') + "yz";
+    const StreamRunner runner;
+    const ChildResult accepted =
+        runner.run(Source::File, before + token + "\n", _input, false, [&](InStream& s) {
+            s.tokenLengthLimit = int(token.size());
+            const std::string read = s.readWord();
+            const int next = s.nextChar();
+            std::printf("%s %d %d", read.c_str(), next, s.seekEof());
+        });
+    EXPECT_EQ(accepted.out, token + " 10 1") << accepted;
+    const ChildResult refused =
+        runner.run(Source::File, before + token + "\n", _input, false, [&](InStream& s) {
+            s.tokenLengthLimit = int(token.size()) - 1;
+            s.readWord();
+        });
+    EXPECT_EQ(refused.err,
+              "FAIL Length of token exceeds 21, token is '" + token + "...' (" + runner.path + ")\n")
+        << refused;
+}
+
+TEST(TokenReaders, ByteFFEndsATokenOnlyOnStandardInput) {
+    const StreamRunner runner;
+    for (Source source : kAllSources) {
+        const ChildResult r = runner.run(source,
+                                         "ab\xff"
+                                         "cd",
+                                         _input, false, [](InStream& s) {
+                                             const std::string first = s.readWord();
+                                             std::printf("[%s] %d ", first.c_str(), s.eof());
+                                             const std::string second = s.readWord();
+                                             std::printf("[%s] %d", second.c_str(), s.eof());
+                                         });
+        // On a standard handle the byte reads as the end of input: eof is true and takes it, so a second
+        // token follows. Elsewhere it is an ordinary character.
+        if (source == Source::Stdin) {
+            EXPECT_EQ(r.out, "[ab] 1 [cd] 1") << r;
+        } else {
+            EXPECT_EQ(r.out, "[ab\xff"
+                             "cd] 1 ")
+                << sourceName(source) << r;
+            EXPECT_EQ(r.err, "FAIL Unexpected end of file - token expected (" + runner.name(source) + ")\n");
+        }
+    }
+}
+
+TEST(TokenReaders, LenientLinesEndAtLineFeedCarriageReturnLineFeedOrTheEnd) {
+    const struct {
+        std::string content;
+        std::string lines; // four lines read, each in brackets
+    } cases[] = {
+        {"ab\r\ncd", "[ab][cd][][]"},
+        {"a\rb\n", "[ab][][][]"},
+        {"a\r\r\nz", "[a\r][z][][]"},
+        {"a\r", "[a][][][]"},
+        {"\n\nx y\n", "[][][x y][]"},
+        {"a\r\rb", "[a\rb][][][]"},
+        {"\xff\x01\t \n", "[\xff\x01\t ][][][]"},
+    };
+    const StreamRunner runner;
+    for (Source source : kAllSources) {
+        for (const auto& c : cases) {
+            const ChildResult r = runner.run(source, c.content, _input, false, [](InStream& s) {
+                std::printf("[%s]", s.readLine().c_str());
+                std::printf("[%s]", s.readString().c_str());
+                std::string line = "storage";
+                s.readLineTo(line);
+                std::printf("[%s]", line.c_str());
+                s.readStringTo(line);
+                std::printf("[%s]", line.c_str());
+            });
+            // On a standard handle 0xFF reads as the end of input, and the lenient line end takes it.
+            const std::string expected =
+                source == Source::Stdin && c.content[0] == '\xff' ? "[][\x01\t ][][]" : c.lines;
+            EXPECT_EQ(r.out, expected)
+                << sourceName(source) << " " << ::testing::PrintToString(c.content) << r;
+        }
+    }
+}
+
+TEST(TokenReaders, StrictLineEndsWithThePlatformLineEnd) {
+    // Here the platform's text line end is a bare line feed: a strict line must end with exactly that.
+    const struct {
+        std::string content;
+        std::string message; // empty when two lines are read
+    } cases[] = {
+        {"ab\ncd\n", ""},
+        {"\n\n", ""},
+        {"ab\r\ncd\r\n", "Expected EOLN"},
+        {"ab\ncd", "Expected EOLN"},
+        {"ab\ncd\r", "Expected EOLN"},
+    };
+    const StreamRunner runner;
+    for (Source source : kAllSources) {
+        for (const auto& c : cases) {
+            const ChildResult r = runner.run(source, c.content, _input, true, [](InStream& s) {
+                const std::string first = s.readLine();
+                std::printf("[%s][%s]", first.c_str(), s.readLine().c_str());
+                s.readEof();
+            });
+            if (c.message.empty()) {
+                EXPECT_EQ(r.exitCode, 0) << r;
+                EXPECT_EQ(r.out, c.content == "\n\n" ? "[][]" : "[ab][cd]");
+            } else {
+                EXPECT_EQ(r.err, reported(_input, _pe, c.message, runner.name(source)))
+                    << sourceName(source) << " " << ::testing::PrintToString(c.content);
+            }
+        }
+    }
+}
+
+TEST(TokenReaders, ValidatorLineMessagesNameTheLineRead) {
+    const struct {
+        std::string input;
+        std::function<void()> read;
+        std::string err;
+    } cases[] = {
+        {"a b\nc  d\n",
+         [] {
+             inf.readWords(2);
+             inf.readEoln();
+             inf.readWords(2);
+         },
+         "FAIL Unexpected white-space - token expected (stdin, line 2)\n"},
+        {"one\ntwo\r\n",
+         [] {
+             inf.readLine();
+             inf.readLine();
+         },
+         "FAIL Expected EOLN (stdin, line 2)\n"},
+        {"x\n\n\nlast",
+         [] {
+             inf.readLines(3);
+             inf.readLine();
+         },
+         "FAIL Expected EOLN (stdin, line 4)\n"},
+        {"x\n\n\n",
+         [] {
+             inf.readLines(3);
+             inf.readToken();
+         },
+         "FAIL Unexpected end of file - token expected (stdin, line 4)\n"},
+    };
+    for (const auto& c : cases) {
+        const ChildResult r = runInChild(
+            [&] {
+                dazezirMode = _validator;
+                inf.init(stdin, _input);
+                inf.strict = true;
+                c.read();
+            },
+            c.input);
+        EXPECT_EQ(r.exitCode, 3) << r;
+        EXPECT_EQ(r.err, c.err) << ::testing::PrintToString(c.input);
+    }
+}
+
+TEST(TokenReaders, LineEndSplitByTheBlockBoundaryOfANamedFile) {
+    // The carriage return is the last byte of the first block and its line feed the first of the second:
+    // the lenient line reader looks past the boundary and gives the carriage return back after a refill.
+    const std::string content = std::string(999999, 'a') + "\r\nbc\n";
+    const StreamRunner runner;
+    const ChildResult lenient = runner.run(Source::File, content, _input, false, [](InStream& s) {
+        const std::string first = s.readLine();
+        const std::string second = s.readLine();
+        std::printf("%zu %s %d", first.size(), second.c_str(), s.eof());
+    });
+    EXPECT_EQ(lenient.out, "999999 bc 1") << lenient;
+    const ChildResult strict = runInChild([&] {
+        dazezirMode = _validator;
+        inf.init(runner.path, _input);
+        inf.strict = true;
+        inf.readLine();
+    });
+    EXPECT_EQ(strict.err, "FAIL Expected EOLN (" + runner.path + ", line 1)\n") << strict;
+}
+
+TEST(TokenReaders, EveryKindOfSourceReadsTheSameText) {
+    // A mixed text of a few megabytes, read with one script of operations from each kind of source; the
+    // named file crosses several block boundaries. Standard input differs only at bytes 0xFF, so the text
+    // for it has none.
+    for (bool withFF : {true, false}) {
+        std::string text;
+        unsigned state = 12345;
+        const char alphabet[] = "abcXYZ019 \t\r\n\n  \r\xff";
+        const size_t letters = withFF ? sizeof(alphabet) - 1 : sizeof(alphabet) - 2;
+        while (text.size() < 2500000) {
+            state = state * 1103515245u + 12345u;
+            text += alphabet[(state >> 16) % letters];
+        }
+        const StreamRunner runner;
+        std::vector<std::string> outputs;
+        std::vector<std::string> lines;
+        for (Source source : kAllSources) {
+            if (withFF && source == Source::Stdin)
+                continue;
+            const ChildResult r = runner.run(source, text, _input, false, [](InStream& s) {
+                std::string values;
+                std::string lineNumbers;
+                for (int step = 0; !s.seekEof(); step++) {
+                    switch (step % 5) {
+                    case 0:
+                        values += "w" + s.readWord();
+                        break;
+                    case 1:
+                        values += "l" + s.readLine();
+                        break;
+                    case 2:
+                        values += s.eoln() ? "E" : "e";
+                        break;
+                    case 3:
+                        values += "c" + std::to_string(s.nextChar());
+                        break;
+                    default:
+                        values += "t" + s.readToken();
+                        values += s.seekEoln() ? "S" : "s";
+                        break;
+                    }
+                    lineNumbers += std::to_string(s.lastReadLine) + ",";
+                }
+                std::printf("%s|%s", values.c_str(), lineNumbers.c_str());
+            });
+            ASSERT_EQ(r.exitCode, 0) << sourceName(source) << r.err;
+            const size_t bar = r.out.find('|');
+            outputs.push_back(r.out.substr(0, bar));
+            lines.push_back(r.out.substr(bar + 1));
+        }
+        ASSERT_GT(outputs[0].size(), 2000000u);
+        for (size_t i = 1; i < outputs.size(); i++)
+            EXPECT_TRUE(outputs[i] == outputs[0])
+                << "source " << i << " reads another text, withFF " << withFF;
+        // Strings count no lines; the file and standard input count the same ones.
+        if (lines.size() == 3) {
+            EXPECT_TRUE(lines[1] == lines[2]);
+        }
+    }
+}
+
+TEST(TokenReaders, StrictTokenListsNeedExactlyOneSpaceBetweenTokens) {
+    const struct {
+        std::string content;
+        bool strict;
+        std::string out;     // the tokens, when read
+        std::string message; // otherwise
+    } cases[] = {
+        {"x y z", true, "[x][y][z]", ""},
+        {"x  y z", true, "", "Unexpected white-space - token expected"},
+        {"x\ny z", true, "", "Unexpected character #10, but ' ' expected"},
+        {"x\ty z", true, "", "Unexpected character '\t', but ' ' expected"},
+        {" x\n y\r\n\tz", false, "[x][y][z]", ""},
+        {"x y", false, "", "Unexpected end of file - token expected"},
+    };
+    const StreamRunner runner;
+    for (Source source : kAllSources) {
+        for (bool tokens : {false, true}) {
+            for (const auto& c : cases) {
+                const ChildResult r = runner.run(source, c.content, _input, c.strict, [&](InStream& s) {
+                    printList(tokens ? s.readTokens(3) : s.readWords(3));
+                    std::printf(" %d", s.elementIndex == NO_ELEMENT_INDEX);
+                });
+                const std::string what =
+                    std::string(sourceName(source)) + " " + ::testing::PrintToString(c.content);
+                if (c.message.empty()) {
+                    EXPECT_EQ(r.out, c.out + " 1") << what << r;
+                } else {
+                    EXPECT_EQ(r.err, reported(_input, _pe, c.message, runner.name(source))) << what;
+                }
+            }
+        }
+    }
+}
+
+TEST(TokenReaders, LineListsReadLineAfterLine) {
+    const StreamRunner runner;
+    for (Source source : kAllSources) {
+        const ChildResult r = runner.run(source, "a b\n\n c\nrest", _input, true, [](InStream& s) {
+            printList(s.readLines(2));
+            printList(s.readStrings(1, 0));
+            std::printf(" %d %c", s.elementIndex == NO_ELEMENT_INDEX, s.readChar());
+        });
+        EXPECT_EQ(r.out, "[a b][][ c] 1 r") << sourceName(source) << r;
+    }
+}
+
+TEST(TokenReaders, ListSizeMustBeBetweenZeroAndAHundredMillion) {
+    const struct {
+        const char* operation;
+        std::function<void(InStream&, int)> read;
+    } lists[] = {
+        {"readWords", [](InStream& s, int n) { s.readWords(n); }},
+        {"readTokens", [](InStream& s, int n) { s.readTokens(n, 0); }},
+        {"readStrings", [](InStream& s, int n) { s.readStrings(n); }},
+        {"readLines", [](InStream& s, int n) { s.readLines(n, 5); }},
+        {"readWords", [](InStream& s, int n) { s.readWords(n, pattern("[a-z]+"), "w"); }},
+        {"readTokens", [](InStream& s, int n) { s.readTokens(n, "[a-z]+", "", 0); }},
+        {"readStrings", [](InStream& s, int n) { s.readStrings(n, pattern("[a-z]+")); }},
+        {"readLines", [](InStream& s, int n) { s.readLines(n, std::string("[a-z]+"), "l", 0); }},
+    };
+    for (const auto& list : lists) {
+        for (TMode mode : {_input, _output}) {
+            const struct {
+                int size;
+                std::string err;
+            } sizes[] = {
+                {0, ""},
+                {-1, std::string("FAIL ") + list.operation + ": size should be non-negative.\n"},
+                {100000001, std::string("FAIL ") + list.operation + ": size should be at most 100000000.\n"},
+            };
+            for (const auto& size : sizes) {
+                const ChildResult r = runInChild(
+                    [&] {
+                        InStream* s = &keptStream();
+                        s->init(stdin, mode);
+                        list.read(*s, size.size);
+                        std::printf("%c", s->readChar());
+                    },
+                    "abc\n");
+                EXPECT_EQ(r.err, size.err) << list.operation << " " << size.size;
+                EXPECT_EQ(r.exitCode, size.err.empty() ? 0 : 3) << list.operation << " " << size.size;
+                EXPECT_EQ(r.out, size.err.empty() ? "a" : "") << "an empty list reads nothing";
+            }
+        }
+    }
+}
+
+TEST(TokenReaders, PatternMismatchMessagesHaveFourShapes) {
+    const pattern lower("[a-z]+");
+    const struct {
+        std::string content;
+        std::function<void(InStream&)> read;
+        std::string message;
+    } cases[] = {
+        // Tokens.
+        {"ABC", [](InStream& s) { s.readWord("[a-z]+"); },
+         "Token \"ABC\" doesn't correspond to pattern \"[a-z]+\""},
+        {"ABC", [&](InStream& s) { s.readToken(lower, "s"); },
+         "Token parameter [name=s] equals to \"ABC\", doesn't correspond to pattern \"[a-z]+\""},
+        {"ab CD", [](InStream& s) { s.readWords(2, "[a-z]+"); },
+         "Token element [index=2] equals to \"CD\" doesn't correspond to pattern \"[a-z]+\""},
+        {"ab CD", [](InStream& s) { s.readTokens(2, "[a-z]+", "a", 0); },
+         "Token element a[1] equals to \"CD\", doesn't correspond to pattern \"[a-z]+\""},
+        {"ab CD", [&](InStream& s) { s.readWords(2, lower, "", -7); },
+         "Token element [index=-6] equals to \"CD\" doesn't correspond to pattern \"[a-z]+\""},
+        // Lines.
+        {"ABC\n", [](InStream& s) { s.readLine("[a-z]+"); },
+         "Line \"ABC\" doesn't correspond to pattern \"[a-z]+\""},
+        {"ABC\n", [&](InStream& s) { s.readString(lower, "s"); },
+         "Line [name=s] equals to \"ABC\", doesn't correspond to pattern \"[a-z]+\""},
+        {"ab\nCD\n", [](InStream& s) { s.readStrings(2, "[a-z]+"); },
+         "Line element [index=2] equals to \"CD\" doesn't correspond to pattern \"[a-z]+\""},
+        {"ab\nCD\n", [&](InStream& s) { s.readLines(2, lower, "t", 0); },
+         "Line element t[1] equals to \"CD\", doesn't correspond to pattern \"[a-z]+\""},
+        // The To forms: a token never shows an element number, a line does while a list is reading.
+        {"ABC",
+         [&](InStream& s) {
+             std::string token;
+             s.elementIndex = 4;
+             s.readWordTo(token, lower);
+         },
+         "Token \"ABC\" doesn't correspond to pattern \"[a-z]+\""},
+        {"ABC",
+         [&](InStream& s) {
+             std::string token;
+             s.elementIndex = 4;
+             s.readTokenTo(token, "[a-z]+", "v");
+         },
+         "Token parameter [name=v] equals to \"ABC\", doesn't correspond to pattern \"[a-z]+\""},
+        {"ABC",
+         [&](InStream& s) {
+             s.elementIndex = 4;
+             s.readWord(lower);
+         },
+         "Token element [index=4] equals to \"ABC\" doesn't correspond to pattern \"[a-z]+\""},
+        {"ABC\n",
+         [&](InStream& s) {
+             std::string line;
+             s.elementIndex = 4;
+             s.readLineTo(line, lower, "v");
+         },
+         "Line element v[4] equals to \"ABC\", doesn't correspond to pattern \"[a-z]+\""},
+        {"ABC\n",
+         [&](InStream& s) {
+             std::string line;
+             s.readStringTo(line, "[a-z]+");
+         },
+         "Line \"ABC\" doesn't correspond to pattern \"[a-z]+\""},
+        // A list that ended restores the element number, so a later single read shows none.
+        {"ab cd EF",
+         [&](InStream& s) {
+             s.readWords(2, lower, "w");
+             s.readWord(lower);
+         },
+         "Token \"EF\" doesn't correspond to pattern \"[a-z]+\""},
+        // Long texts are shortened; the pattern is shown as it was written.
+        {std::string(70, 'A'), [](InStream& s) { s.readToken("[a-z] +"); },
+         "Token \"" + std::string(30, 'A') + "..." + std::string(31, 'A') +
+             "\" doesn't correspond to pattern \"[a-z] +\""},
+    };
+    const StreamRunner runner;
+    for (TMode mode : {_input, _output}) {
+        for (const auto& c : cases) {
+            const ChildResult r = runner.run(Source::File, c.content, mode, false, c.read);
+            EXPECT_EQ(r.exitCode, exitCodeOf(mode, _wa)) << c.message << r;
+            EXPECT_EQ(r.err, reported(mode, _wa, c.message, runner.path));
+        }
+    }
+}
+
+TEST(TokenReaders, MatchingTextIsReturnedByEveryPatternForm) {
+    const StreamRunner runner;
+    const ChildResult r =
+        runner.run(Source::String, "abc de\nxyz\nq r\nlast\n", _input, false, [](InStream& s) {
+            const pattern p("[a-z]+");
+            std::string text;
+            s.readWordTo(text, p);
+            std::printf("[%s]", text.c_str());
+            std::printf("[%s]", s.readToken("[a-z]{2}", "t").c_str());
+            s.readLineTo(text, "[a-z]*");
+            std::printf("[%s]", text.c_str());
+            printList(s.readLines(1, p, "l"));
+            printList(s.readTokens(2, "[qr]"));
+            s.readLine();
+            std::printf("[%s]", s.readString(std::string("l[as]*t")).c_str());
+        });
+    EXPECT_EQ(r.out, "[abc][de][][xyz][q][r][last]") << r;
+}
+
+TEST(TokenReaders, IllegalPatternFailsBeforeAnythingIsRead) {
+    const std::function<void(InStream&)> reads[] = {
+        [](InStream& s) { s.readLine(""); },
+        [](InStream& s) { s.readWord(""); },
+        [](InStream& s) {
+            std::string text;
+            s.readTokenTo(text, "", "x");
+        },
+        [](InStream& s) { s.readWords(-1, ""); },
+        [](InStream& s) { s.readLines(100000001, "", "x", 0); },
+    };
+    for (const auto& read : reads) {
+        const ChildResult r = runInChild([&] {
+            InStream s;
+            s.init("/nonexistent/in", _input);
+            read(s);
+        });
+        EXPECT_EQ(r.exitCode, 3) << r;
+        EXPECT_EQ(r.err, "FAIL pattern: Illegal pattern (or part) \"\"\n");
+    }
+}
