@@ -4,7 +4,7 @@
 # and prints per harness the run time, the executions and the crashes and hangs found. Exits non-zero when
 # a crash or a hang was found (the inputs are kept under build-fuzz/findings/) or a fuzzer could not run.
 #
-#   fuzz/run.sh all 10          smoke run for CI (about a minute on two cores)
+#   fuzz/run.sh smoke           smoke run for CI: all 10 (about a minute on two cores, plus the build)
 #   fuzz/run.sh patterns 600    one harness for ten minutes
 #
 # A verdict ends a run through exit() with its exit code: that is a normal end here. Only signals,
@@ -30,10 +30,14 @@ for source in fuzz/harnesses/*.cpp; do
 done
 
 usage() {
-  echo "usage: fuzz/run.sh <harness|all> <seconds>   (harnesses: ${harnesses[*]})" >&2
+  echo "usage: fuzz/run.sh <harness|all> <seconds>, or fuzz/run.sh smoke (harnesses: ${harnesses[*]})" >&2
   exit 2
 }
 
+# The smoke run for continuous integration: every harness for ten seconds.
+if [ $# -eq 1 ] && [ "$1" = smoke ]; then
+  set -- all 10
+fi
 [ $# -eq 2 ] || usage
 case $2 in '' | *[!0-9]*) usage ;; esac
 [ "$2" -gt 0 ] || usage
