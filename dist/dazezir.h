@@ -3913,15 +3913,10 @@ void beginRegistration(TDazezirMode mode) {
 
 // The optional report file and -appes switch at argv[4] and argv[5] of checkers and interactors.
 void takeResultSettings(int argc, char* argv[], const std::string& usage) {
-    resultName = "";
-    appesMode = false;
-    if (argc >= 5)
-        resultName = argv[4];
-    if (argc == 6) {
-        if (!equals(argv[5], "-APPES") && !equals(argv[5], "-appes"))
-            quit(_fail, usagePrefix + usage);
-        appesMode = true;
-    }
+    if (argc == 6 && !equals(argv[5], "-APPES") && !equals(argv[5], "-appes"))
+        quit(_fail, usagePrefix + usage);
+    resultName = argc >= 5 ? argv[4] : "";
+    appesMode = argc == 6;
 }
 
 } // namespace

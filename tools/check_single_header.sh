@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks the single-file form: it is current, and one-file programs built from it alone compile warning-free
-# with g++ and clang as C++11 and C++20 and behave like the modular build.
+# Checks the single-file form: it is current, and one-file programs built from it alone (the generator and
+# the examples) compile warning-free with g++ and clang as C++11 and C++20; the generator behaves like the
+# modular build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 python3 tools/make_single_header.py --check
@@ -16,6 +17,9 @@ for compiler in g++ clang++; do
       echo "the generator built from dist/dazezir.h with $compiler -std=$standard prints another test" >&2
       exit 1
     fi
+    for example in examples/*.cpp; do
+      "$compiler" -std="$standard" -O2 -Wall -Wextra -Werror -I dist "$example" -o "$work/example"
+    done
     echo "single file: $compiler -std=$standard ok"
   done
 done

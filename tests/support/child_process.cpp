@@ -28,6 +28,33 @@ void redirectStandardHandles(const std::string& in, const std::string& out, cons
     close(errFd);
 }
 
+std::vector<char*> argumentVector(const std::string& path, const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(path.c_str()));
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    return argv;
+}
+
+// Starts path with the given standard input and output descriptors and standard error in errPath.
+pid_t startConnected(const std::string& path, const std::vector<std::string>& args, int in, int out,
+                     const std::string& errPath, const std::vector<int>& toClose) {
+    std::vector<char*> argv = argumentVector(path, args);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int errFd = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(errFd, 2);
+        for (int fd : toClose)
+            close(fd);
+        execv(path.c_str(), argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
 ChildResult collect(pid_t pid, const TempDir& dir) {
     ChildResult result;
     int status = 0;
@@ -68,11 +95,7 @@ ChildResult runProgram(const std::string& path, const std::vector<std::string>& 
                        const std::string& input, const std::string& workDir) {
     TempDir dir;
     dir.write("stdin", input);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(path.c_str()));
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char*> argv = argumentVector(path, args);
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
@@ -83,4 +106,29 @@ ChildResult runProgram(const std::string& path, const std::vector<std::string>& 
         _exit(127);
     }
     return collect(pid, dir);
+}
+
+std::pair<ChildResult, ChildResult> runInteraction(const std::string& interactor,
+                                                   const std::vector<std::string>& interactorArgs,
+                                                   const std::string& contestant,
+                                                   const std::vector<std::string>& contestantArgs) {
+    TempDir interactorDir;
+    TempDir contestantDir;
+    int toInteractor[2];
+    int toContestant[2];
+    if (pipe(toInteractor) != 0 || pipe(toContestant) != 0) {
+        ADD_FAILURE() << "cannot create pipes";
+        return {};
+    }
+    const std::vector<int> ends = {toInteractor[0], toInteractor[1], toContestant[0], toContestant[1]};
+    interactorDir.write("stdout", "");
+    contestantDir.write("stdout", "");
+    std::fflush(nullptr);
+    const pid_t interactorPid = startConnected(interactor, interactorArgs, toInteractor[0], toContestant[1],
+                                               interactorDir.file("stderr"), ends);
+    const pid_t contestantPid = startConnected(contestant, contestantArgs, toContestant[0], toInteractor[1],
+                                               contestantDir.file("stderr"), ends);
+    for (int fd : ends)
+        close(fd);
+    return {collect(interactorPid, interactorDir), collect(contestantPid, contestantDir)};
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct ChildResult {
@@ -26,5 +27,12 @@ ChildResult runInChild(const std::function<void()>& body, const std::string& inp
 // it is not empty.
 ChildResult runProgram(const std::string& path, const std::vector<std::string>& args,
                        const std::string& input = "", const std::string& workDir = "");
+
+// Runs an interactor and a contestant connected to each other: each one's standard output feeds the other's
+// standard input. Returns both results (their standard output is what the other read, so it is not kept).
+std::pair<ChildResult, ChildResult> runInteraction(const std::string& interactor,
+                                                   const std::vector<std::string>& interactorArgs,
+                                                   const std::string& contestant,
+                                                   const std::vector<std::string>& contestantArgs);
 
 #endif
