@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "streams/token_readers.h"
 #include "streams/validator.h"
 
 bool __dazezir_isNaN(double value) {
@@ -30,6 +31,62 @@ namespace {
 
 bool numbersIsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// The eight characters at text as one 64-bit word, the first one in the low byte whatever the machine's
+// byte order; written out byte by byte, which compilers turn into one load where the byte order allows.
+inline unsigned long long numbersLoadEight(const char* text) {
+    const unsigned char* const b = reinterpret_cast<const unsigned char*>(text);
+    return (unsigned long long)b[0] | (unsigned long long)b[1] << 8 | (unsigned long long)b[2] << 16 |
+           (unsigned long long)b[3] << 24 | (unsigned long long)b[4] << 32 | (unsigned long long)b[5] << 40 |
+           (unsigned long long)b[6] << 48 | (unsigned long long)b[7] << 56;
+}
+
+// The value of eight digit characters loaded by numbersLoadEight; false when one of them is not a digit.
+inline bool numbersEightDigits(unsigned long long word, unsigned long long& value) {
+    // Every byte must be 0x30 to 0x39: its high half 3, and adding 6 must keep it so.
+    if (((word & 0xF0F0F0F0F0F0F0F0ULL) | (((word + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) >> 4)) !=
+        0x3333333333333333ULL)
+        return false;
+    // Pairs of digits, then groups of four, then all eight, each step one multiplication.
+    word = ((word & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
+    word = ((word & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
+    value = ((word & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
+    return true;
+}
+
+// Accumulates count characters into value as value * 10 + digit, in unsigned arithmetic that wraps around;
+// false, with value unspecified, when one of them is not a decimal digit. Runs of eight go as one word:
+// value * 10^8 + their value is what eight single steps give, wrap-around included. The last r < 8 of a run
+// of eight or more go as the word of its last eight characters, the ones already taken turned into '0',
+// which adds value * 10^r + their value.
+inline bool numbersAccumulateDigits(const char* text, size_t count, unsigned long long& value) {
+    static const unsigned long long powersOfTen[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    unsigned long long result = value;
+    if (count < 8) {
+        for (; count > 0; text++, count--) {
+            if (!numbersIsDigit(*text))
+                return false;
+            result = result * 10 + (unsigned long long)(*text - '0');
+        }
+        value = result;
+        return true;
+    }
+    const char* const end = text + count;
+    unsigned long long eight = 0;
+    for (; end - text >= 8; text += 8) {
+        if (!numbersEightDigits(numbersLoadEight(text), eight))
+            return false;
+        result = result * 100000000ULL + eight;
+    }
+    const size_t rest = size_t(end - text);
+    // With rest = 0 every byte is turned into '0': the step multiplies by 1 and adds 0.
+    const unsigned long long taken = rest == 0 ? ~0ULL : ~0ULL >> (8 * rest);
+    const unsigned long long last = (numbersLoadEight(end - 8) & ~taken) | (0x3030303030303030ULL & taken);
+    if (!numbersEightDigits(last, eight))
+        return false;
+    value = result * powersOfTen[rest] + eight;
+    return true;
 }
 
 // Whether the decimal digits of magnitude are exactly token[from..]: the overflow test of long integer
@@ -129,6 +186,8 @@ double numbersStringToStrictDouble(InStream& in, const std::string& token, int m
 // Skeleton of every single-value reader: on a lenient stream, the end of input is reported with the
 // reader's own message; then one token is read into the stream's scratch buffer.
 const std::string& numbersReadToken(InStream& in, const char* endOfFileMessage) {
+    if (__dazezir_readBufferedToken(in, in.scratchToken))
+        return in.scratchToken;
     if (!in.strict && in.seekEof())
         in.quit(_unexpected_eof, endOfFileMessage);
     in.readWordTo(in.scratchToken);
@@ -234,11 +293,8 @@ long long stringToLongLong(InStream& in, const std::string& text) {
     // Accumulated in unsigned arithmetic, which wraps around without undefined behaviour; the overflow test
     // below catches a wrapped value.
     unsigned long long value = 0;
-    for (size_t i = from; i < length; i++) {
-        if (!numbersIsDigit(text[i]))
-            numbersRejectToken(in, "Expected integer, but ", text);
-        value = value * 10 + (unsigned long long)(text[i] - '0');
-    }
+    if (!numbersAccumulateDigits(text.data() + from, length - from, value))
+        numbersRejectToken(in, "Expected integer, but ", text);
     if (text[from] == '0' && length > 1)
         numbersRejectToken(in, "Expected integer, but ", text);
 
@@ -262,11 +318,8 @@ unsigned long long stringToUnsignedLongLong(InStream& in, const std::string& tex
     if (length > 20 || (length > 1 && text[0] == '0'))
         numbersRejectToken(in, "Expected unsigned integer, but ", text);
     unsigned long long value = 0;
-    for (size_t i = 0; i < length; i++) {
-        if (!numbersIsDigit(text[i]))
-            numbersRejectToken(in, "Expected unsigned integer, but ", text);
-        value = value * 10 + (unsigned long long)(text[i] - '0');
-    }
+    if (!numbersAccumulateDigits(text.data(), length, value))
+        numbersRejectToken(in, "Expected unsigned integer, but ", text);
     // Nineteen digits never wrap around, and twenty digits do exactly when they exceed the largest value,
     // so this one comparison is the whole overflow test.
     if (length == 20 && text.compare("18446744073709551615") > 0)
