@@ -284,19 +284,48 @@ size_t __dazezir_takeRun(BufferedFileInputStreamReader* r, StopPredicate stop, s
     return r->takeRun(stop, maxCount, out);
 }
 
-// Calls action(r) with the reader cast to its exact class when it is one of the three above (a class derived
-// from one of them counts as another class), otherwise with the reader as it is. Hot loops are function
-// objects with a templated call operator, dispatched once per call instead of once per character.
-template <typename Action> void __dazezir_withExactReader(InputStreamReader* reader, Action& action) {
+// The exact class of a reader, among the three above; a class derived from one of them is another class.
+enum __dazezir_ReaderClass {
+    __dazezir_BUFFERED_FILE_READER,
+    __dazezir_HANDLE_READER,
+    __dazezir_STRING_READER,
+    __dazezir_OTHER_READER
+};
+
+inline __dazezir_ReaderClass __dazezir_exactReaderClass(InputStreamReader* reader) {
     const std::type_info& type = typeid(*reader);
-    if (type == typeid(BufferedFileInputStreamReader))
+    const std::type_info* const classes[] = {&typeid(BufferedFileInputStreamReader),
+                                             &typeid(FileInputStreamReader),
+                                             &typeid(StringInputStreamReader)};
+    // A class has one type_info object in all but unusual builds (a class seen from several shared
+    // libraries), so the addresses are compared first: telling one class from another then compares no type
+    // names.
+    for (int i = 0; i < 3; i++)
+        if (&type == classes[i])
+            return __dazezir_ReaderClass(i);
+    for (int i = 0; i < 3; i++)
+        if (type == *classes[i])
+            return __dazezir_ReaderClass(i);
+    return __dazezir_OTHER_READER;
+}
+
+// Calls action(r) with the reader cast to its exact class when it is one of the three above, otherwise with
+// the reader as it is. Hot loops are function objects with a templated call operator, dispatched once per
+// call instead of once per character.
+template <typename Action> void __dazezir_withExactReader(InputStreamReader* reader, Action& action) {
+    switch (__dazezir_exactReaderClass(reader)) {
+    case __dazezir_BUFFERED_FILE_READER:
         action(static_cast<BufferedFileInputStreamReader*>(reader));
-    else if (type == typeid(FileInputStreamReader))
+        break;
+    case __dazezir_HANDLE_READER:
         action(static_cast<FileInputStreamReader*>(reader));
-    else if (type == typeid(StringInputStreamReader))
+        break;
+    case __dazezir_STRING_READER:
         action(static_cast<StringInputStreamReader*>(reader));
-    else
+        break;
+    default:
         action(reader);
+    }
 }
 
 #endif
