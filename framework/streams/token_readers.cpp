@@ -3,7 +3,6 @@
 
 #include <cstring>
 #include <limits>
-#include <typeinfo>
 
 namespace {
 
@@ -56,24 +55,67 @@ struct TokenReaderToken {
     template <typename R> void operator()(R* r) {
         typedef __dazezir_ReaderCalls<R> Calls;
         in->lastReadLine = Calls::line(r);
-        int c = Calls::next(r);
+        const int c = Calls::next(r);
         if (c == EOF_CHAR)
             in->quit(_unexpected_eof, "Unexpected end of file - token expected");
         if (__dazezir_isStreamBlank(c))
             in->quit(_pe, "Unexpected white-space - token expected");
         result->clear();
+        readRest(r, c);
+    }
+
+    // The rest of the token after its first character c.
+    template <typename R> void readRest(R* r, int c) {
+        typedef __dazezir_ReaderCalls<R> Calls;
         const size_t limit = in->tokenLengthLimit < 0 ? 0 : size_t(in->tokenLengthLimit);
         for (;;) {
             result->push_back(char(c));
             if (result->size() > limit)
-                in->quitf(_pe, "Length of token exceeds %d, token is '%s...'", in->tokenLengthLimit,
-                          __dazezir_part(*result).c_str());
+                quitOverLimit();
             __dazezir_takeRun(r, TokenReaderStopAtBlank(), limit - result->size(), result);
             c = Calls::next(r);
             if (c == EOF_CHAR || __dazezir_isStreamBlank(c))
                 break;
         }
         Calls::unread(r, c);
+    }
+
+    // On a standard handle with nothing given back, the rest of the token comes straight from getc, gathered
+    // in a small block that goes to result at once. This is what the loop above does through the reader's
+    // calls: the handle's end indicator, clear since the first character was read, cannot get set while getc
+    // returns characters; nothing is given back meanwhile; and a line feed that ends the token, counted when
+    // taken and uncounted when given back, is given back without either.
+    void readRest(FileInputStreamReader* r, int c) {
+        if (!r->pushedBack.empty()) {
+            readRest<FileInputStreamReader>(r, c);
+            return;
+        }
+        const size_t limit = in->tokenLengthLimit < 0 ? 0 : size_t(in->tokenLengthLimit);
+        char block[64];
+        size_t count = 0;
+        for (size_t length = 1;; length++) {
+            block[count++] = char(c);
+            if (length > limit) {
+                result->append(block, count);
+                quitOverLimit();
+            }
+            if (count == sizeof(block)) {
+                result->append(block, count);
+                count = 0;
+            }
+            c = __dazezir_handleGetc(r->file);
+            if (c == EOF)
+                c = EOF_CHAR;
+            if (c == EOF_CHAR || __dazezir_isStreamBlank(c))
+                break;
+        }
+        result->append(block, count);
+        r->pushedBack.push_back(c);
+    }
+
+    [[noreturn]] void quitOverLimit() {
+        in->quitf(_pe, "Length of token exceeds %d, token is '%s...'", in->tokenLengthLimit,
+                  __dazezir_part(*result).c_str());
     }
 };
 
@@ -179,13 +221,14 @@ std::vector<std::string> tokenReaderList(InStream& in, const char* operation, To
 // would move them. Every other case (another reader, a token running to the block end, an end mark, white
 // space where a strict token must start, a token over the length limit) is left to the character-level
 // reader, after at most the blanks it would skip itself.
-bool __dazezir_readBufferedToken(InStream& in, std::string& result) {
+const char* __dazezir_readBufferedToken(InStream& in, std::string& result) {
     // A standard handle has the one-getc-at-a-time reader; testing the flag first spares it the type test.
-    if (in.standardHandle || in.reader == NULL || typeid(*in.reader) != typeid(BufferedFileInputStreamReader))
-        return false;
+    if (in.standardHandle || in.reader == NULL ||
+        __dazezir_exactReaderClass(in.reader) != __dazezir_BUFFERED_FILE_READER)
+        return NULL;
     BufferedFileInputStreamReader& r = *static_cast<BufferedFileInputStreamReader*>(in.reader);
     if (r.file == NULL)
-        return false;
+        return NULL;
     const char* const buffer = r.buffer;
     const char* const end = buffer + r.bufferEnd;
     const char* p = buffer + r.bufferPos;
@@ -207,16 +250,16 @@ bool __dazezir_readBufferedToken(InStream& in, std::string& result) {
     }
     const size_t length = size_t(p - start);
     if (p == end || length == 0 || in.tokenLengthLimit < 0 || length > size_t(in.tokenLengthLimit))
-        return false;
+        return NULL;
     in.lastReadLine = r.line;
     result.clear();
     result.append(start, length);
     r.bufferPos = int(p - buffer);
-    return true;
+    return start;
 }
 
 void InStream::readWordTo(std::string& result) {
-    if (__dazezir_readBufferedToken(*this, result))
+    if (__dazezir_readBufferedToken(*this, result) != NULL)
         return;
     if (!strict)
         skipBlanks();
