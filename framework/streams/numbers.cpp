@@ -48,42 +48,52 @@ inline bool numbersEightDigits(unsigned long long word, unsigned long long& valu
     if (((word & 0xF0F0F0F0F0F0F0F0ULL) | (((word + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) >> 4)) !=
         0x3333333333333333ULL)
         return false;
-    // Pairs of digits, then groups of four, then all eight, each step one multiplication.
-    word = ((word & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
-    word = ((word & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
-    value = ((word & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
+    // Each byte then holds ten times its digit plus the next one: the bytes 0, 2, 4 and 6 hold the pairs
+    // of digits, which two multiplications weight by 10^6, 10^4, 10^2 and 1 and add up in the upper half.
+    word -= 0x3030303030303030ULL;
+    word = word * 10 + (word >> 8);
+    const unsigned long long pairs = 0x000000FF000000FFULL;
+    value =
+        ((word & pairs) * (100 + (1000000ULL << 32)) + ((word >> 16) & pairs) * (1 + (10000ULL << 32))) >> 32;
     return true;
 }
 
-// Accumulates count characters into value as value * 10 + digit, in unsigned arithmetic that wraps around;
-// false, with value unspecified, when one of them is not a decimal digit. Runs of eight go as one word:
-// value * 10^8 + their value is what eight single steps give, wrap-around included. The last r < 8 of a run
-// of eight or more go as the word of its last eight characters, the ones already taken turned into '0',
-// which adds value * 10^r + their value.
-inline bool numbersAccumulateDigits(const char* text, size_t count, unsigned long long& value) {
+// A word whose low count bytes (count from 0 to 8) are all ones.
+inline unsigned long long numbersLowBytes(size_t count) {
+    return count == 0 ? 0 : ~0ULL >> (64 - 8 * count);
+}
+
+// The value of the digits text[from..length) (from below 8) accumulated as value * 10 + digit in unsigned
+// arithmetic that wraps around; false when one of them is not a decimal digit. Eight characters go at a time
+// as one word, and value * 10^8 + their value is what eight single steps give, wrap-around included. The
+// words are those at 0, 8, 16... and the last eight characters, with the bytes before from and those already
+// taken turned into '0', which add nothing: so the words are read where a copy of the token wrote them, and
+// the processor passes the bytes on from its recent writes without waiting for them.
+inline bool numbersDigitsValue(const char* text, size_t from, size_t length, unsigned long long& value) {
     static const unsigned long long powersOfTen[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
-    unsigned long long result = value;
-    if (count < 8) {
-        for (; count > 0; text++, count--) {
-            if (!numbersIsDigit(*text))
+    const unsigned long long zeros = 0x3030303030303030ULL;
+    unsigned long long result = 0;
+    if (length < 8) {
+        for (size_t i = from; i < length; i++) {
+            if (!numbersIsDigit(text[i]))
                 return false;
-            result = result * 10 + (unsigned long long)(*text - '0');
+            result = result * 10 + (unsigned long long)(text[i] - '0');
         }
         value = result;
         return true;
     }
-    const char* const end = text + count;
     unsigned long long eight = 0;
-    for (; end - text >= 8; text += 8) {
-        if (!numbersEightDigits(numbersLoadEight(text), eight))
+    unsigned long long before = numbersLowBytes(from);
+    size_t at = 0;
+    for (; length - at >= 8; at += 8) {
+        if (!numbersEightDigits((numbersLoadEight(text + at) & ~before) | (zeros & before), eight))
             return false;
         result = result * 100000000ULL + eight;
+        before = 0;
     }
-    const size_t rest = size_t(end - text);
-    // With rest = 0 every byte is turned into '0': the step multiplies by 1 and adds 0.
-    const unsigned long long taken = rest == 0 ? ~0ULL : ~0ULL >> (8 * rest);
-    const unsigned long long last = (numbersLoadEight(end - 8) & ~taken) | (0x3030303030303030ULL & taken);
-    if (!numbersEightDigits(last, eight))
+    const size_t rest = length - at;
+    const unsigned long long taken = numbersLowBytes(8 - rest);
+    if (!numbersEightDigits((numbersLoadEight(text + length - 8) & ~taken) | (zeros & taken), eight))
         return false;
     value = result * powersOfTen[rest] + eight;
     return true;
@@ -184,14 +194,64 @@ double numbersStringToStrictDouble(InStream& in, const std::string& token, int m
 }
 
 // Skeleton of every single-value reader: on a lenient stream, the end of input is reported with the
-// reader's own message; then one token is read into the stream's scratch buffer.
-const std::string& numbersReadToken(InStream& in, const char* endOfFileMessage) {
-    if (__dazezir_readBufferedToken(in, in.scratchToken))
-        return in.scratchToken;
-    if (!in.strict && in.seekEof())
-        in.quit(_unexpected_eof, endOfFileMessage);
-    in.readWordTo(in.scratchToken);
+// reader's own message; then one token is read into the stream's scratch buffer. bytes tells where the
+// token's characters are read fastest until the next read: where it was taken from in a named file's buffer,
+// or in the scratch buffer.
+const std::string& numbersReadToken(InStream& in, const char* endOfFileMessage, const char*& bytes) {
+    bytes = NULL;
+    if (!in.strict) {
+        bytes = __dazezir_readBufferedToken(in, in.scratchToken);
+        if (bytes == NULL && in.seekEof())
+            in.quit(_unexpected_eof, endOfFileMessage);
+    }
+    if (bytes == NULL) {
+        // The token reader takes the token straight from the buffer where it can, too.
+        in.readWordTo(in.scratchToken);
+        bytes = in.scratchToken.data();
+    }
     return in.scratchToken;
+}
+
+const std::string& numbersReadToken(InStream& in, const char* endOfFileMessage) {
+    const char* bytes = NULL;
+    return numbersReadToken(in, endOfFileMessage, bytes);
+}
+
+// The integer grammar on text, whose characters are read at bytes (text's own, or the same characters
+// elsewhere).
+long long numbersParseLongLong(InStream& in, const std::string& text, const char* bytes) {
+    const size_t length = text.length();
+    if (length == 20 && text == "-9223372036854775808")
+        return -9223372036854775807LL - 1;
+    // A lone '-' is not a sign: it is rejected below as a non-digit.
+    const bool minus = length > 1 && bytes[0] == '-';
+    const size_t from = minus ? 1 : 0;
+    if (length > 20)
+        numbersRejectToken(in, "Expected integer, but ", text);
+    if (length == 0)
+        return 0;
+
+    // Accumulated in unsigned arithmetic, which wraps around without undefined behaviour; the overflow test
+    // below catches a wrapped value.
+    unsigned long long value = 0;
+    if (!numbersDigitsValue(bytes, from, length, value))
+        numbersRejectToken(in, "Expected integer, but ", text);
+    if (bytes[from] == '0' && length > 1)
+        numbersRejectToken(in, "Expected integer, but ", text);
+
+    const unsigned long long bits = minus ? 0 - value : value;
+    const bool negative = (bits >> 63) != 0;
+    const unsigned long long magnitude = negative ? 0 - bits : bits;
+    if (length > 18) {
+        // The two's-complement value must render back to the token: its sign to the token's sign, its
+        // magnitude to the token's digits. Anything else wrapped around.
+        const bool canonical =
+            bits == 0 ? false : (negative == minus && numbersRendersAs(magnitude, text, from));
+        if (!canonical)
+            numbersRejectToken(in, "Expected int64, but ", text);
+    }
+    // Built from the magnitude so that no conversion of an out-of-range unsigned value is needed.
+    return negative ? -(long long)(magnitude - 1) - 1 : (long long)magnitude;
 }
 
 // Bounds are written as readable integers (10^9) or as reals with 6 significant digits.
@@ -279,38 +339,7 @@ template <typename T> std::string numbersHumanReadable(T n) {
 } // namespace
 
 long long stringToLongLong(InStream& in, const std::string& text) {
-    const size_t length = text.length();
-    if (length == 20 && text == "-9223372036854775808")
-        return -9223372036854775807LL - 1;
-    // A lone '-' is not a sign: it is rejected below as a non-digit.
-    const bool minus = length > 1 && text[0] == '-';
-    const size_t from = minus ? 1 : 0;
-    if (length > 20)
-        numbersRejectToken(in, "Expected integer, but ", text);
-    if (length == 0)
-        return 0;
-
-    // Accumulated in unsigned arithmetic, which wraps around without undefined behaviour; the overflow test
-    // below catches a wrapped value.
-    unsigned long long value = 0;
-    if (!numbersAccumulateDigits(text.data() + from, length - from, value))
-        numbersRejectToken(in, "Expected integer, but ", text);
-    if (text[from] == '0' && length > 1)
-        numbersRejectToken(in, "Expected integer, but ", text);
-
-    const unsigned long long bits = minus ? 0 - value : value;
-    const bool negative = (bits >> 63) != 0;
-    const unsigned long long magnitude = negative ? 0 - bits : bits;
-    if (length > 18) {
-        // The two's-complement value must render back to the token: its sign to the token's sign, its
-        // magnitude to the token's digits. Anything else wrapped around.
-        const bool canonical =
-            bits == 0 ? false : (negative == minus && numbersRendersAs(magnitude, text, from));
-        if (!canonical)
-            numbersRejectToken(in, "Expected int64, but ", text);
-    }
-    // Built from the magnitude so that no conversion of an out-of-range unsigned value is needed.
-    return negative ? -(long long)(magnitude - 1) - 1 : (long long)magnitude;
+    return numbersParseLongLong(in, text, text.data());
 }
 
 unsigned long long stringToUnsignedLongLong(InStream& in, const std::string& text) {
@@ -318,7 +347,7 @@ unsigned long long stringToUnsignedLongLong(InStream& in, const std::string& tex
     if (length > 20 || (length > 1 && text[0] == '0'))
         numbersRejectToken(in, "Expected unsigned integer, but ", text);
     unsigned long long value = 0;
-    if (!numbersAccumulateDigits(text.data(), length, value))
+    if (!numbersDigitsValue(text.data(), 0, length, value))
         numbersRejectToken(in, "Expected unsigned integer, but ", text);
     // Nineteen digits never wrap around, and twenty digits do exactly when they exceed the largest value,
     // so this one comparison is the whole overflow test.
@@ -364,8 +393,9 @@ std::string toHumanReadableString(unsigned long long n) {
 }
 
 int InStream::readInteger() {
-    const long long value =
-        stringToLongLong(*this, numbersReadToken(*this, "Unexpected end of file - int32 expected"));
+    const char* bytes = NULL;
+    const std::string& token = numbersReadToken(*this, "Unexpected end of file - int32 expected", bytes);
+    const long long value = numbersParseLongLong(*this, token, bytes);
     if (value < -2147483647LL - 1 || value > 2147483647LL)
         numbersRejectToken(*this, "Expected int32, but ", scratchToken);
     return int(value);
@@ -376,7 +406,9 @@ int InStream::readInt() {
 }
 
 long long InStream::readLong() {
-    return stringToLongLong(*this, numbersReadToken(*this, "Unexpected end of file - int64 expected"));
+    const char* bytes = NULL;
+    const std::string& token = numbersReadToken(*this, "Unexpected end of file - int64 expected", bytes);
+    return numbersParseLongLong(*this, token, bytes);
 }
 
 unsigned long long InStream::readUnsignedLong() {
