@@ -3,7 +3,8 @@
 // strict), tokens and lines, reals, and the generator program against a minimal writer making the same
 // draws. Prints ns per item, the ratio each goal is about and PASS or FAIL against the goal.
 //
-// Usage: performance_bench [repetitions] (default 3; each figure is the fastest of the repetitions).
+// Usage: performance_bench [repetitions [sections]]: each figure is the fastest of the repetitions (default
+// 3); sections names some of integers, text, reals and generator (default: all).
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -88,6 +89,19 @@ void writeFile(const std::string& path, const std::string& content) {
 
 // ---- Data ----
 
+// A small xorshift generator: the data need not come from the framework's random source.
+struct Xorshift {
+    unsigned long long state;
+    explicit Xorshift(unsigned long long seed) : state(seed) {}
+    unsigned long long operator()() {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    }
+};
+
+// The generated files, in a directory removed at exit; each section makes the files it reads.
 struct Data {
     std::filesystem::path dir;
     std::string ints, reals, tokens, lines;
@@ -99,16 +113,16 @@ struct Data {
     Data() {
         dir = std::filesystem::temp_directory_path() / ("dazezir_perf_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
-        unsigned long long state = 88172645463325252ULL;
-        auto next = [&state]() {
-            state ^= state << 13;
-            state ^= state >> 7;
-            state ^= state << 17;
-            return state;
-        };
+    }
+    ~Data() { std::filesystem::remove_all(dir); }
+
+    std::string path(const char* name) const { return (dir / name).string(); }
+
+    // Signed 32-bit integers over the whole range, ten per line, single spaces, line feeds.
+    void makeInts() {
+        Xorshift next(88172645463325252ULL);
         std::string text;
         char digits[32];
-        // Signed 32-bit integers over the whole range, ten per line, single spaces, line feeds.
         for (long long i = 0; i < kIntCount; i++) {
             const int value = int((long long)(next() % 4294967296ULL) - 2147483648LL);
             intSum += value;
@@ -117,9 +131,13 @@ struct Data {
         }
         ints = path("ints.txt");
         writeFile(ints, text);
-        // Reals in strict form: an integer part below 10^5, one to six digits after the point, no negative
-        // zero; their values are summed as the readers will read them (by the library's conversion).
-        text.clear();
+    }
+
+    // Reals in strict form: an integer part below 10^5, one to six digits after the point, no negative zero;
+    // their values are summed as the library's conversion reads them.
+    void makeReals() {
+        Xorshift next(2463534242ULL);
+        std::string text;
         for (long long i = 0; i < kRealCount; i++) {
             const int whole = int(next() % 100000);
             const int after = 1 + int(next() % 6);
@@ -133,8 +151,12 @@ struct Data {
         }
         reals = path("reals.txt");
         writeFile(reals, text);
-        // Words of 1 to 12 letters, ten per line.
-        text.clear();
+    }
+
+    // Words of 1 to 12 letters, ten per line; lines of 0 to 120 characters, words and spaces.
+    void makeTexts() {
+        Xorshift next(1181783497276652981ULL);
+        std::string text;
         while (text.size() < kTextSize) {
             const int length = 1 + int(next() % 12);
             for (int i = 0; i < length; i++)
@@ -145,7 +167,6 @@ struct Data {
         tokens = path("tokens.txt");
         tokensSize = text.size();
         writeFile(tokens, text);
-        // Lines of 0 to 120 characters, words and spaces.
         text.clear();
         while (text.size() < kTextSize) {
             const int length = int(next() % 121);
@@ -158,9 +179,6 @@ struct Data {
         linesSize = text.size();
         writeFile(lines, text);
     }
-    ~Data() { std::filesystem::remove_all(dir); }
-
-    std::string path(const char* name) const { return (dir / name).string(); }
 };
 
 // ---- Reference integer readers ----
@@ -558,18 +576,9 @@ void printGoal(const char* goal, double ratio, const char* relation, double boun
     std::printf("  %-58s %9.2f  (goal %s %.2f) %s\n", goal, ratio, relation, bound, holds ? "PASS" : "FAIL");
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    if (argc > 1)
-        repetitions = std::max(1, std::atoi(argv[1]));
-    std::printf("preparing data...\n");
-    std::fflush(stdout);
-    const Data data;
-    checkGeneratorAgrees(data);
-    std::printf("processor time, fastest of %d runs each\n\n", repetitions);
-
-    // 1 and 2: integers.
+// Goals 1 and 2: integers.
+void integerSection(Data& data) {
+    data.makeInts();
     long long sums[16];
     const double perInt = 1e9 / double(kIntCount);
     const double tFread = seconds([&] { sums[0] = plainFread(data.ints); });
@@ -597,8 +606,11 @@ int main(int argc, char* argv[]) {
     printGoal("1. readInt() / block parser", tChecker / tBlock, "<=", 1.5);
     printGoal("1. fscanf / readInt()", tScanf / tChecker, ">=", 4.0);
     printGoal("2. strict stdin readInt / getc_unlocked reference", tValidator / tGetc, "<=", 2.0);
+}
 
-    // 3: tokens and lines.
+// Goal 3: tokens and lines.
+void textSection(Data& data) {
+    data.makeTexts();
     size_t totals[8];
     const double tBlockTokens = seconds([&] { totals[0] = blockTokens(data.tokens); });
     const double tTokens = seconds([&] { totals[1] = readTokens(data.tokens, data.tokenCount); });
@@ -608,7 +620,7 @@ int main(int argc, char* argv[]) {
     check(totals[2] == totals[3], "line lengths");
     const double tokenMBs = double(data.tokensSize) / 1e6 / tTokens;
     const double lineMBs = double(data.linesSize) / 1e6 / tLines;
-    std::printf("\n%lld tokens (%.0f MB), %lld lines (%.0f MB), named files\n", data.tokenCount,
+    std::printf("%lld tokens (%.0f MB), %lld lines (%.0f MB), named files\n", data.tokenCount,
                 double(data.tokensSize) / 1e6, data.lineCount, double(data.linesSize) / 1e6);
     printRow({"fread blocks, each token into a reused string", double(data.tokensSize) / 1e6 / tBlockTokens,
               "MB/s"});
@@ -620,8 +632,11 @@ int main(int argc, char* argv[]) {
     printGoal("3. readToken() / block reference", tTokens / tBlockTokens, "<=", 1.5);
     printGoal("3. readLine() MB/s / 400", lineMBs / 400, ">=", 1.0);
     printGoal("3. readLine() / block reference", tLines / tBlockLines, "<=", 1.5);
+}
 
-    // 4: reals.
+// Goal 4: reals.
+void realSection(Data& data) {
+    data.makeReals();
     double realSums[4];
     const double perReal = 1e9 / double(kRealCount);
     const double tScanfReals = seconds([&] { realSums[0] = scanfReals(data.reals); });
@@ -629,16 +644,19 @@ int main(int argc, char* argv[]) {
     const double tStrictReal = seconds([&] { realSums[2] = validatorReadStrictReal(data.reals); });
     check(realSums[0] == data.realSum && realSums[1] == data.realSum && realSums[2] == data.realSum,
           "real sums");
-    std::printf("\n%lld reals, %d per line, %.0f MB\n", kRealCount, kPerLine,
+    std::printf("%lld reals, %d per line, %.0f MB\n", kRealCount, kPerLine,
                 double(std::filesystem::file_size(data.reals)) / 1e6);
     printRow({"fscanf(\"%lf\")", tScanfReals * perReal, "ns/real"});
     printRow({"ouf.readReal(), named file, lenient", tReal * perReal, "ns/real"});
     printRow({"inf.readStrictReal(...) + readSpace/readEoln, named file", tStrictReal * perReal, "ns/real"});
     printGoal("4. fscanf / readReal()", tScanfReals / tReal, ">=", 2.0);
     printGoal("4. fscanf / readStrictReal()", tScanfReals / tStrictReal, ">=", 2.0);
+}
 
-    // 5: the generator.
-    std::printf("\ngenerator, %d records, output to /dev/null\n", kGeneratorCount);
+// Goal 5: the generator.
+void generatorSection(Data& data) {
+    checkGeneratorAgrees(data);
+    std::printf("generator, %d records, output to /dev/null\n", kGeneratorCount);
     const double perLine = 1e9 / double(kGeneratorCount);
     for (int lo : {kGeneratorCount, 0}) {
         const double tReference = seconds([&] {
@@ -652,6 +670,32 @@ int main(int argc, char* argv[]) {
         printRow({"generator " + arguments, tGenerator * perLine, "ns/line"});
         printGoal(("5. generator / reference, " + arguments).c_str(), tGenerator / tReference, "<=", 1.2);
     }
-    std::printf("\n%s\n", failures == 0 ? "all goals hold" : "some goals do not hold");
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc > 1)
+        repetitions = std::max(1, std::atoi(argv[1]));
+    const std::string only = argc > 2 ? argv[2] : "";
+    const struct {
+        const char* name;
+        void (*run)(Data&);
+    } sections[] = {
+        {"integers", integerSection},
+        {"text", textSection},
+        {"reals", realSection},
+        {"generator", generatorSection},
+    };
+    std::printf("processor time (user + system), fastest of %d runs each\n", repetitions);
+    Data data;
+    for (const auto& section : sections) {
+        if (!only.empty() && only.find(section.name) == std::string::npos)
+            continue;
+        std::printf("\n");
+        std::fflush(stdout);
+        section.run(data);
+    }
+    std::printf("\n%s\n", failures == 0 ? "every goal measured holds" : "some goals do not hold");
     return 0;
 }
