@@ -1,6 +1,7 @@
 // Numeric tokens: the integer, unsigned and real grammars, range checks and bounds hits.
 #include "streams/numbers.h"
 
+#include <cfloat>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -135,9 +136,55 @@ private:
     NumbersClassicNumericScope& operator=(const NumbersClassicNumericScope&);
 };
 
+// Whether one division of two doubles is rounded once, to double, in the current rounding mode: not where
+// the arithmetic may be carried out in a wider format (FLT_EVAL_METHOD other than 0, as with the x87 unit)
+// or rewritten by the compiler (-ffast-math).
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0 && !defined(__FAST_MATH__)
+const bool numbersDivisionRoundsOnce = true;
+#else
+const bool numbersDivisionRoundsOnce = false;
+#endif
+
+// Reads the commonest real tokens exactly as the formatted scan reads them, without it: an optional '-'
+// and at most 19 digits, with at most one point between two of them, whose value m, the point left out, is
+// at most 2^53. Both m and 10^k (k digits after the point, so k <= 19) are then exact doubles,
+// and one division gives m / 10^k correctly rounded in the current rounding mode, the sign included; the
+// scan, which the C library performs with correct rounding (required for at most 17 significant digits),
+// gives that very value. false, leaving value alone, for every other token, which the scan reads.
+bool numbersReadExactDecimal(const std::string& token, double& value) {
+    static const double powersOfTen[20] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                           1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+    if (!numbersDivisionRoundsOnce)
+        return false;
+    const size_t length = token.length();
+    const size_t from = length > 0 && token[0] == '-' ? 1 : 0;
+    // One pass: the digits make m, a single point is noted where it stands.
+    size_t point = 0;
+    unsigned long long m = 0;
+    for (size_t i = from; i < length; i++) {
+        const char c = token[i];
+        if (numbersIsDigit(c))
+            m = m * 10 + (unsigned long long)(c - '0');
+        else if (c == '.' && point == 0 && i > from && i + 1 < length)
+            point = i;
+        else
+            return false;
+    }
+    const size_t digits = length - from - (point == 0 ? 0 : 1);
+    const size_t afterPoint = point == 0 ? 0 : length - point - 1;
+    // Nineteen digits never wrap around.
+    if (digits == 0 || digits > 19 || m > 9007199254740992ULL)
+        return false;
+    const double magnitude = double(m);
+    value = (from == 1 ? -magnitude : magnitude) / powersOfTen[afterPoint];
+    return true;
+}
+
 // Scans the token as "%lf%s" does; true when exactly one number and nothing after it was found. The
 // callers have checked that the token holds no character but digits, signs, points and exponent marks.
 bool numbersScanReal(const std::string& token, double& value) {
+    if (numbersReadExactDecimal(token, value))
+        return true;
     // The text after the number can be as long as the token; short tokens need no allocation.
     char shortRest[128];
     std::vector<char> longRest;
@@ -272,6 +319,10 @@ bool numbersHitsBound(double bound, double value) {
     if (value == bound)
         return true;
     const double absolute = std::fabs(value - bound);
+    // Far from the bound, the relative difference is more than twice EPS by a margin no rounding closes, so
+    // the division below is spared. NaNs and infinities fail the test and take the full way.
+    if (absolute >= ValidatorBoundsHit::EPS && absolute > 2 * ValidatorBoundsHit::EPS * std::fabs(bound))
+        return false;
     double delta = absolute;
     if (std::fabs(bound) > 1e-9) {
         const double relative = std::fabs(absolute / bound);
