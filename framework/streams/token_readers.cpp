@@ -125,11 +125,15 @@ struct TokenReaderToken {
 struct TokenReaderLine {
     InStream* in;
     std::string* result;
+    // Set when the line feed that ends the line was taken too.
+    bool lineFeedTaken;
 
     template <typename R> void operator()(R* r) { readByCharacters(r); }
 
     // A line that lies whole in the buffer, ended by a line feed, with no carriage return and no byte 0xFF
-    // (which may be an end mark) in it, is found by the library's memchr, many bytes at a time.
+    // (which may be an end mark) in it, is found by the library's memchr, many bytes at a time. On a lenient
+    // stream a line feed is a line end, so it is taken here as eoln would take it; the strict line end is
+    // left to readEoln.
     void operator()(BufferedFileInputStreamReader* r) {
         if (r->file != NULL && r->bufferPos < r->bufferEnd) {
             const char* const start = r->buffer + r->bufferPos;
@@ -143,6 +147,11 @@ struct TokenReaderLine {
                     in->lastReadLine = r->line;
                 }
                 r->bufferPos += int(length);
+                if (!in->strict) {
+                    r->bufferPos++;
+                    r->line++;
+                    lineFeedTaken = true;
+                }
                 return;
             }
         }
@@ -354,8 +363,10 @@ void InStream::readStringTo(std::string& result) {
     if (reader == NULL)
         quit(_pe, "Expected line");
     result.clear();
-    TokenReaderLine line = {this, &result};
+    TokenReaderLine line = {this, &result, false};
     __dazezir_withExactReader(reader, line);
+    if (line.lineFeedTaken)
+        return;
     if (strict)
         readEoln();
     else
