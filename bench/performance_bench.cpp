@@ -435,6 +435,19 @@ size_t readTokens(const std::string& path, long long count) {
     return total;
 }
 
+// The line read into one reused string, as the block reference does.
+size_t readLinesTo(const std::string& path, long long count) {
+    ouf.init(path, _output);
+    std::string line;
+    size_t total = 0;
+    for (long long i = 0; i < count; i++) {
+        ouf.readLineTo(line);
+        total += line.size();
+    }
+    ouf.close();
+    return total;
+}
+
 size_t readLines(const std::string& path, long long count) {
     ouf.init(path, _output);
     size_t total = 0;
@@ -578,7 +591,8 @@ void printGoal(const char* goal, double ratio, const char* relation, double boun
 
 // Goals 1 and 2: integers.
 void integerSection(Data& data) {
-    data.makeInts();
+    if (data.ints.empty())
+        data.makeInts();
     long long sums[16];
     const double perInt = 1e9 / double(kIntCount);
     const double tFread = seconds([&] { sums[0] = plainFread(data.ints); });
@@ -608,30 +622,52 @@ void integerSection(Data& data) {
     printGoal("2. strict stdin readInt / getc_unlocked reference", tValidator / tGetc, "<=", 2.0);
 }
 
-// Goal 3: tokens and lines.
+// Goal 3: tokens and lines. Tokens are read from two files: short words, and the integers of goals 1 and 2.
 void textSection(Data& data) {
     data.makeTexts();
-    size_t totals[8];
-    const double tBlockTokens = seconds([&] { totals[0] = blockTokens(data.tokens); });
-    const double tTokens = seconds([&] { totals[1] = readTokens(data.tokens, data.tokenCount); });
-    const double tBlockLines = seconds([&] { totals[2] = blockLines(data.lines); });
-    const double tLines = seconds([&] { totals[3] = readLines(data.lines, data.lineCount); });
-    check(totals[0] == totals[1], "token lengths");
-    check(totals[2] == totals[3], "line lengths");
-    const double tokenMBs = double(data.tokensSize) / 1e6 / tTokens;
+    if (data.ints.empty())
+        data.makeInts();
+    const double intsSize = double(std::filesystem::file_size(data.ints));
+    const struct {
+        const char* name;
+        const std::string& path;
+        long long count;
+        double size;
+    } tokenFiles[] = {
+        {"words", data.tokens, data.tokenCount, double(data.tokensSize)},
+        {"integers", data.ints, kIntCount, intsSize},
+    };
+    std::printf(
+        "tokens: %lld words of 1 to 12 letters (%.0f MB), %lld integers (%.0f MB); %lld lines of 0 to 120 "
+        "characters (%.0f MB); named files\n",
+        data.tokenCount, double(data.tokensSize) / 1e6, kIntCount, intsSize / 1e6, data.lineCount,
+        double(data.linesSize) / 1e6);
+    for (const auto& file : tokenFiles) {
+        size_t totals[2];
+        const double tBlock = seconds([&] { totals[0] = blockTokens(file.path); });
+        const double tRead = seconds([&] { totals[1] = readTokens(file.path, file.count); });
+        check(totals[0] == totals[1], "token lengths");
+        const double readMBs = file.size / 1e6 / tRead;
+        printRow({std::string(file.name) + ": fread blocks, each token into a reused string",
+                  file.size / 1e6 / tBlock, "MB/s"});
+        printRow({std::string(file.name) + ": ouf.readToken()", readMBs, "MB/s"});
+        printGoal(("3. readToken() MB/s / 400, " + std::string(file.name)).c_str(), readMBs / 400, ">=", 1.0);
+        printGoal(("3. readToken() / block reference, " + std::string(file.name)).c_str(), tRead / tBlock,
+                  "<=", 1.5);
+    }
+    size_t totals[3];
+    const double tBlockLines = seconds([&] { totals[0] = blockLines(data.lines); });
+    const double tLines = seconds([&] { totals[1] = readLines(data.lines, data.lineCount); });
+    const double tLinesTo = seconds([&] { totals[2] = readLinesTo(data.lines, data.lineCount); });
+    check(totals[0] == totals[1] && totals[0] == totals[2], "line lengths");
     const double lineMBs = double(data.linesSize) / 1e6 / tLines;
-    std::printf("%lld tokens (%.0f MB), %lld lines (%.0f MB), named files\n", data.tokenCount,
-                double(data.tokensSize) / 1e6, data.lineCount, double(data.linesSize) / 1e6);
-    printRow({"fread blocks, each token into a reused string", double(data.tokensSize) / 1e6 / tBlockTokens,
-              "MB/s"});
-    printRow({"ouf.readToken()", tokenMBs, "MB/s"});
-    printRow(
-        {"fread blocks, each line into a reused string", double(data.linesSize) / 1e6 / tBlockLines, "MB/s"});
-    printRow({"ouf.readLine()", lineMBs, "MB/s"});
-    printGoal("3. readToken() MB/s / 400", tokenMBs / 400, ">=", 1.0);
-    printGoal("3. readToken() / block reference", tTokens / tBlockTokens, "<=", 1.5);
+    printRow({"lines: fread blocks, each line into a reused string",
+              double(data.linesSize) / 1e6 / tBlockLines, "MB/s"});
+    printRow({"lines: ouf.readLine()", lineMBs, "MB/s"});
+    printRow({"lines: ouf.readLineTo(a reused string)", double(data.linesSize) / 1e6 / tLinesTo, "MB/s"});
     printGoal("3. readLine() MB/s / 400", lineMBs / 400, ">=", 1.0);
     printGoal("3. readLine() / block reference", tLines / tBlockLines, "<=", 1.5);
+    printGoal("3. readLineTo(reused) / block reference", tLinesTo / tBlockLines, "<=", 1.5);
 }
 
 // Goal 4: reals.
