@@ -175,7 +175,9 @@ bool numbersReadExactDecimal(const std::string& token, double& value) {
     // Nineteen digits never wrap around.
     if (digits == 0 || digits > 19 || m > 9007199254740992ULL)
         return false;
-    const double magnitude = double(m);
+    // Converted as a signed value, which m fits: compilers may turn an unsigned conversion into arithmetic
+    // that gives -0 for 0 when rounding downwards.
+    const double magnitude = double(static_cast<long long>(m));
     value = (from == 1 ? -magnitude : magnitude) / powersOfTen[afterPoint];
     return true;
 }
