@@ -17,31 +17,62 @@ struct Record {
     int right;
 };
 
-// Buffered writing of decimal integers to standard output, without stream or printf overhead.
+// Buffered writing of decimal integers to standard output, without stream or printf overhead: a line is
+// written straight into the buffer after one test for room, its numbers two digits at a time.
 class OutputBuffer {
 public:
+    // The longest text of a 32-bit or 64-bit integer, sign included.
+    static const size_t MAX_INT_LENGTH = 20;
+
     OutputBuffer() : length(0) {}
     ~OutputBuffer() { flush(); }
 
-    void put(char c) {
-        if (length == sizeof(data))
+    // Room for count more bytes (at most the buffer's size): where to write them, to be passed on to commit.
+    char* reserve(size_t count) {
+        if (length + count > sizeof(data))
             flush();
-        data[length++] = c;
+        return data + length;
     }
+    void commit(char* end) { length = size_t(end - data); }
 
-    void putInt(long long value) {
-        char digits[24];
-        int count = 0;
+    // Writes value in decimal at p; returns the end of what was written.
+    static char* writeInt(char* p, long long value) {
+        static const char pairs[] =
+            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+            "8081828384858687888990919293949596979899";
         unsigned long long magnitude =
             value < 0 ? 0ULL - (unsigned long long)value : (unsigned long long)value;
-        do {
-            digits[count++] = char('0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude != 0);
         if (value < 0)
-            put('-');
-        while (count > 0)
-            put(digits[--count]);
+            *p++ = '-';
+        int digits = 1;
+        for (unsigned long long rest = magnitude; rest >= 10; rest /= 10)
+            digits++;
+        char* const end = p + digits;
+        char* q = end;
+        while (magnitude >= 100) {
+            const size_t pair = size_t(magnitude % 100) * 2;
+            magnitude /= 100;
+            *--q = pairs[pair + 1];
+            *--q = pairs[pair];
+        }
+        if (magnitude >= 10) {
+            *--q = pairs[magnitude * 2 + 1];
+            *--q = pairs[magnitude * 2];
+        } else {
+            *--q = char('0' + magnitude);
+        }
+        return end;
+    }
+
+    // Writes one line: a, one space, b, a line feed.
+    void putLine(long long a, long long b) {
+        char* p = reserve(2 * MAX_INT_LENGTH + 2);
+        p = writeInt(p, a);
+        *p++ = ' ';
+        p = writeInt(p, b);
+        *p++ = '\n';
+        commit(p);
     }
 
     // Hands the bytes to standard output's own buffer, which the runtime writes at exit.
@@ -55,6 +86,8 @@ private:
     char data[1 << 16];
     size_t length;
 };
+
+const size_t OutputBuffer::MAX_INT_LENGTH;
 
 // An argument converted as atoi does (leading white space, an optional sign, the digits up to the first other
 // character, 0 without digits), with one fixed rule outside the 32-bit range: the value is taken modulo 2^32
@@ -94,10 +127,7 @@ int main(int argc, char* argv[]) {
     const int k = int(rnd.next(1000000001LL));
 
     OutputBuffer out;
-    out.putInt(n);
-    out.put(' ');
-    out.putInt(k);
-    out.put('\n');
+    out.putLine(n, k);
     // The first line stays on standard output even when a later draw fails.
     out.flush();
 
@@ -138,11 +168,7 @@ int main(int argc, char* argv[]) {
         return 0;
 
     shuffle(records.begin(), records.end());
-    for (size_t i = 0; i < records.size(); i++) {
-        out.putInt(records[i].left);
-        out.put(' ');
-        out.putInt(records[i].right);
-        out.put('\n');
-    }
+    for (size_t i = 0; i < records.size(); i++)
+        out.putLine(records[i].left, records[i].right);
     return 0;
 }

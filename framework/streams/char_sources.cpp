@@ -12,53 +12,12 @@ const int BufferedFileInputStreamReader::MAX_UNREAD_COUNT;
 FileInputStreamReader::FileInputStreamReader(std::FILE* file, const std::string& name)
     : file(file), name(name), line(1), pushedBack() {}
 
-int FileInputStreamReader::takeOne() {
-    if (!pushedBack.empty()) {
-        const int c = pushedBack.back();
-        pushedBack.pop_back();
-        return c;
-    }
-    return std::getc(file);
-}
-
-// The end-of-file indicator is tested before the given-back characters: once a read has met the end of the
-// handle, every read reports the end. A closed reader (file NULL) reads as ended too.
-int FileInputStreamReader::curChar() {
-    if (file == NULL || std::feof(file))
-        return EOF_CHAR;
-    const int c = takeOne();
-    pushedBack.push_back(c);
-    return c == EOF ? EOF_CHAR : c;
-}
-
-int FileInputStreamReader::nextChar() {
-    if (file == NULL || std::feof(file))
-        return EOF_CHAR;
-    const int c = takeOne();
-    if (c == '\n')
-        line++;
-    return c == EOF ? EOF_CHAR : c;
-}
-
-void FileInputStreamReader::skipChar() {
-    if (file == NULL && pushedBack.empty())
-        return;
-    if (takeOne() == '\n')
-        line++;
-}
-
-void FileInputStreamReader::unreadChar(int c) {
-    if (c == '\n')
-        line--;
-    pushedBack.push_back(c);
-}
-
 std::string FileInputStreamReader::getName() {
     return name;
 }
 
 bool FileInputStreamReader::eof() {
-    if (file == NULL || std::feof(file))
+    if (file == NULL || __dazezir_handleAtEnd(file))
         return true;
     const int c = nextChar();
     if (c == EOF_CHAR)
@@ -72,10 +31,6 @@ void FileInputStreamReader::close() {
         std::fclose(file);
         file = NULL;
     }
-}
-
-int FileInputStreamReader::getLine() {
-    return line;
 }
 
 BufferedFileInputStreamReader::BufferedFileInputStreamReader(std::FILE* file, const std::string& name)

@@ -59,6 +59,80 @@ private:
     int takeOne();
 };
 
+// One byte of a handle, as getc returns it, and the handle's end-of-file indicator, as feof tells it. The
+// framework is single-threaded, so where the C library offers the forms that skip the handle's lock (a test
+// and an index into the handle's buffer instead of a call) they are used; elsewhere the standard calls.
+inline int __dazezir_handleGetc(std::FILE* file) {
+#if defined(__GLIBC__) || defined(__APPLE__)
+    return getc_unlocked(file);
+#else
+    return std::getc(file);
+#endif
+}
+
+inline bool __dazezir_handleAtEnd(std::FILE* file) {
+#if defined(__GLIBC__)
+    return feof_unlocked(file) != 0;
+#else
+    return std::feof(file) != 0;
+#endif
+}
+
+// The character accesses of the handle reader are defined here, so that the stream's hot loops, which call
+// them without virtual dispatch, compile them inline.
+inline int FileInputStreamReader::takeOne() {
+    if (!pushedBack.empty()) {
+        const int c = pushedBack.back();
+        pushedBack.pop_back();
+        return c;
+    }
+    return __dazezir_handleGetc(file);
+}
+
+// The end-of-file indicator is tested before the given-back characters: once a read has met the end of the
+// handle, every read reports the end. A closed reader (file NULL) reads as ended too.
+inline int FileInputStreamReader::curChar() {
+    if (file == NULL || __dazezir_handleAtEnd(file))
+        return EOF_CHAR;
+    const int c = takeOne();
+    pushedBack.push_back(c);
+    return c == EOF ? EOF_CHAR : c;
+}
+
+inline int FileInputStreamReader::nextChar() {
+    if (file == NULL || __dazezir_handleAtEnd(file))
+        return EOF_CHAR;
+    const int c = takeOne();
+    if (c == '\n')
+        line++;
+    return c == EOF ? EOF_CHAR : c;
+}
+
+inline void FileInputStreamReader::skipChar() {
+    if (file == NULL && pushedBack.empty())
+        return;
+    if (takeOne() == '\n')
+        line++;
+}
+
+inline void FileInputStreamReader::unreadChar(int c) {
+    if (c == '\n')
+        line--;
+    pushedBack.push_back(c);
+}
+
+inline int FileInputStreamReader::getLine() {
+    return line;
+}
+
+// The first byte in [from, to) that stop accepts or that is 0xFF (the byte of an end mark), or to.
+template <typename StopPredicate>
+const char* __dazezir_scanToStop(const StopPredicate& stop, const char* from, const char* to) {
+    while (from < to && !stop(*from) && static_cast<unsigned char>(*from) != 0xFF)
+        from++;
+    return from;
+}
+
 // Reads a named file in blocks of 1000000 bytes into its own buffer; the area below the block takes
 // given-back characters, so giving back never moves data.
 class BufferedFileInputStreamReader : public InputStreamReader {
@@ -94,14 +168,24 @@ public:
     // it is NULL and counts the line feeds among them. Returns how many it took. It never reads the file, so
     // the caller goes on with curChar or nextChar at the block end: the stream's hot loops pass over runs of
     // ordinary characters with it, without a call per character.
+    //
+    // An end mark is only ever found at a byte 0xFF: unreadChar stores a given-back EOF_CHAR as the byte 0xFF
+    // with its mark set, and readBlock clears the marks of the bytes it reads. So the marks are looked at
+    // only where the byte is 0xFF.
     template <typename StopPredicate> size_t takeRun(StopPredicate stop, size_t maxCount, std::string* out) {
         const int start = bufferPos;
         if (start >= bufferEnd)
             return 0;
         const int end = size_t(bufferEnd - start) > maxCount ? start + int(maxCount) : bufferEnd;
-        int pos = start;
-        while (pos < end && !eofMarks[pos] && !stop(buffer[pos]))
-            pos++;
+        const char* p = buffer + start;
+        const char* const limit = buffer + end;
+        for (;;) {
+            p = __dazezir_scanToStop(stop, p, limit);
+            if (p == limit || stop(*p) || eofMarks[p - buffer])
+                break;
+            p++; // a byte 0xFF read from the file: an ordinary character
+        }
+        const int pos = int(p - buffer);
         if (out != NULL)
             out->append(buffer + start, size_t(pos - start));
         if (!stop('\n'))
@@ -200,19 +284,48 @@ size_t __dazezir_takeRun(BufferedFileInputStreamReader* r, StopPredicate stop, s
     return r->takeRun(stop, maxCount, out);
 }
 
-// Calls action(r) with the reader cast to its exact class when it is one of the three above (a class derived
-// from one of them counts as another class), otherwise with the reader as it is. Hot loops are function
-// objects with a templated call operator, dispatched once per call instead of once per character.
-template <typename Action> void __dazezir_withExactReader(InputStreamReader* reader, Action& action) {
+// The exact class of a reader, among the three above; a class derived from one of them is another class.
+enum __dazezir_ReaderClass {
+    __dazezir_BUFFERED_FILE_READER,
+    __dazezir_HANDLE_READER,
+    __dazezir_STRING_READER,
+    __dazezir_OTHER_READER
+};
+
+inline __dazezir_ReaderClass __dazezir_exactReaderClass(InputStreamReader* reader) {
     const std::type_info& type = typeid(*reader);
-    if (type == typeid(BufferedFileInputStreamReader))
+    const std::type_info* const classes[] = {&typeid(BufferedFileInputStreamReader),
+                                             &typeid(FileInputStreamReader),
+                                             &typeid(StringInputStreamReader)};
+    // A class has one type_info object in all but unusual builds (a class seen from several shared
+    // libraries), so the addresses are compared first: telling one class from another then compares no type
+    // names.
+    for (int i = 0; i < 3; i++)
+        if (&type == classes[i])
+            return __dazezir_ReaderClass(i);
+    for (int i = 0; i < 3; i++)
+        if (type == *classes[i])
+            return __dazezir_ReaderClass(i);
+    return __dazezir_OTHER_READER;
+}
+
+// Calls action(r) with the reader cast to its exact class when it is one of the three above, otherwise with
+// the reader as it is. Hot loops are function objects with a templated call operator, dispatched once per
+// call instead of once per character.
+template <typename Action> void __dazezir_withExactReader(InputStreamReader* reader, Action& action) {
+    switch (__dazezir_exactReaderClass(reader)) {
+    case __dazezir_BUFFERED_FILE_READER:
         action(static_cast<BufferedFileInputStreamReader*>(reader));
-    else if (type == typeid(FileInputStreamReader))
+        break;
+    case __dazezir_HANDLE_READER:
         action(static_cast<FileInputStreamReader*>(reader));
-    else if (type == typeid(StringInputStreamReader))
+        break;
+    case __dazezir_STRING_READER:
         action(static_cast<StringInputStreamReader*>(reader));
-    else
+        break;
+    default:
         action(reader);
+    }
 }
 
 #endif

@@ -41,6 +41,18 @@ struct InStreamBlankSkipper {
     }
 };
 
+// Notes the line, then takes one character, from a reader of the exact class R: the separators that
+// validators read between numbers cost no virtual call.
+struct InStreamCharTaker {
+    int* line;
+    int* found;
+
+    template <typename R> void operator()(R* r) {
+        *line = __dazezir_ReaderCalls<R>::line(r);
+        *found = __dazezir_ReaderCalls<R>::next(r);
+    }
+};
+
 // Ends what an open stream reads before init opens a new source. A standard handle is left open: the
 // process has only the one, and init may be about to read it again.
 void inStreamCloseBeforeInit(InStream& stream) {
@@ -236,8 +248,12 @@ bool InStream::seekEoln() {
 }
 
 char InStream::readChar(char c) {
-    lastReadLine = inStreamLineOf(reader);
-    const int found = nextChar();
+    int found = EOF_CHAR;
+    lastReadLine = -1;
+    if (reader != NULL) {
+        InStreamCharTaker taker = {&lastReadLine, &found};
+        __dazezir_withExactReader(reader, taker);
+    }
     if ((found & 0xFF) == static_cast<unsigned char>(c))
         return c;
     if (found == '\r' || found == '\n')

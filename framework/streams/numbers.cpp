@@ -1,12 +1,14 @@
 // Numeric tokens: the integer, unsigned and real grammars, range checks and bounds hits.
 #include "streams/numbers.h"
 
+#include <cfloat>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "streams/token_readers.h"
 #include "streams/validator.h"
 
 bool __dazezir_isNaN(double value) {
@@ -30,6 +32,72 @@ namespace {
 
 bool numbersIsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// The eight characters at text as one 64-bit word, the first one in the low byte whatever the machine's
+// byte order; written out byte by byte, which compilers turn into one load where the byte order allows.
+inline unsigned long long numbersLoadEight(const char* text) {
+    const unsigned char* const b = reinterpret_cast<const unsigned char*>(text);
+    return (unsigned long long)b[0] | (unsigned long long)b[1] << 8 | (unsigned long long)b[2] << 16 |
+           (unsigned long long)b[3] << 24 | (unsigned long long)b[4] << 32 | (unsigned long long)b[5] << 40 |
+           (unsigned long long)b[6] << 48 | (unsigned long long)b[7] << 56;
+}
+
+// The value of eight digit characters loaded by numbersLoadEight; false when one of them is not a digit.
+inline bool numbersEightDigits(unsigned long long word, unsigned long long& value) {
+    // Every byte must be 0x30 to 0x39: its high half 3, and adding 6 must keep it so.
+    if (((word & 0xF0F0F0F0F0F0F0F0ULL) | (((word + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) >> 4)) !=
+        0x3333333333333333ULL)
+        return false;
+    // Each byte then holds ten times its digit plus the next one: the bytes 0, 2, 4 and 6 hold the pairs
+    // of digits, which two multiplications weight by 10^6, 10^4, 10^2 and 1 and add up in the upper half.
+    word -= 0x3030303030303030ULL;
+    word = word * 10 + (word >> 8);
+    const unsigned long long pairs = 0x000000FF000000FFULL;
+    value =
+        ((word & pairs) * (100 + (1000000ULL << 32)) + ((word >> 16) & pairs) * (1 + (10000ULL << 32))) >> 32;
+    return true;
+}
+
+// A word whose low count bytes (count from 0 to 8) are all ones.
+inline unsigned long long numbersLowBytes(size_t count) {
+    return count == 0 ? 0 : ~0ULL >> (64 - 8 * count);
+}
+
+// The value of the digits text[from..length) (from below 8) accumulated as value * 10 + digit in unsigned
+// arithmetic that wraps around; false when one of them is not a decimal digit. Eight characters go at a time
+// as one word, and value * 10^8 + their value is what eight single steps give, wrap-around included. The
+// words are those at 0, 8, 16... and the last eight characters, with the bytes before from and those already
+// taken turned into '0', which add nothing: so the words are read where a copy of the token wrote them, and
+// the processor passes the bytes on from its recent writes without waiting for them.
+inline bool numbersDigitsValue(const char* text, size_t from, size_t length, unsigned long long& value) {
+    static const unsigned long long powersOfTen[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    const unsigned long long zeros = 0x3030303030303030ULL;
+    unsigned long long result = 0;
+    if (length < 8) {
+        for (size_t i = from; i < length; i++) {
+            if (!numbersIsDigit(text[i]))
+                return false;
+            result = result * 10 + (unsigned long long)(text[i] - '0');
+        }
+        value = result;
+        return true;
+    }
+    unsigned long long eight = 0;
+    unsigned long long before = numbersLowBytes(from);
+    size_t at = 0;
+    for (; length - at >= 8; at += 8) {
+        if (!numbersEightDigits((numbersLoadEight(text + at) & ~before) | (zeros & before), eight))
+            return false;
+        result = result * 100000000ULL + eight;
+        before = 0;
+    }
+    const size_t rest = length - at;
+    const unsigned long long taken = numbersLowBytes(8 - rest);
+    if (!numbersEightDigits((numbersLoadEight(text + length - 8) & ~taken) | (zeros & taken), eight))
+        return false;
+    value = result * powersOfTen[rest] + eight;
+    return true;
 }
 
 // Whether the decimal digits of magnitude are exactly token[from..]: the overflow test of long integer
@@ -68,9 +136,57 @@ private:
     NumbersClassicNumericScope& operator=(const NumbersClassicNumericScope&);
 };
 
+// Whether one division of two doubles is rounded once, to double, in the current rounding mode: not where
+// the arithmetic may be carried out in a wider format (FLT_EVAL_METHOD other than 0, as with the x87 unit)
+// or rewritten by the compiler (-ffast-math).
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0 && !defined(__FAST_MATH__)
+const bool numbersDivisionRoundsOnce = true;
+#else
+const bool numbersDivisionRoundsOnce = false;
+#endif
+
+// Reads the commonest real tokens exactly as the formatted scan reads them, without it: an optional '-'
+// and at most 19 digits, with at most one point between two of them, whose value m, the point left out, is
+// at most 2^53. Both m and 10^k (k digits after the point, so k <= 19) are then exact doubles,
+// and one division gives m / 10^k correctly rounded in the current rounding mode, the sign included; the
+// scan, which the C library performs with correct rounding (required for at most 17 significant digits),
+// gives that very value. false, leaving value alone, for every other token, which the scan reads.
+bool numbersReadExactDecimal(const std::string& token, double& value) {
+    static const double powersOfTen[20] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                           1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+    if (!numbersDivisionRoundsOnce)
+        return false;
+    const size_t length = token.length();
+    const size_t from = length > 0 && token[0] == '-' ? 1 : 0;
+    // One pass: the digits make m, a single point is noted where it stands.
+    size_t point = 0;
+    unsigned long long m = 0;
+    for (size_t i = from; i < length; i++) {
+        const char c = token[i];
+        if (numbersIsDigit(c))
+            m = m * 10 + (unsigned long long)(c - '0');
+        else if (c == '.' && point == 0 && i > from && i + 1 < length)
+            point = i;
+        else
+            return false;
+    }
+    const size_t digits = length - from - (point == 0 ? 0 : 1);
+    const size_t afterPoint = point == 0 ? 0 : length - point - 1;
+    // Nineteen digits never wrap around.
+    if (digits == 0 || digits > 19 || m > 9007199254740992ULL)
+        return false;
+    // Converted as a signed value, which m fits: compilers may turn an unsigned conversion into arithmetic
+    // that gives -0 for 0 when rounding downwards.
+    const double magnitude = double(static_cast<long long>(m));
+    value = (from == 1 ? -magnitude : magnitude) / powersOfTen[afterPoint];
+    return true;
+}
+
 // Scans the token as "%lf%s" does; true when exactly one number and nothing after it was found. The
 // callers have checked that the token holds no character but digits, signs, points and exponent marks.
 bool numbersScanReal(const std::string& token, double& value) {
+    if (numbersReadExactDecimal(token, value))
+        return true;
     // The text after the number can be as long as the token; short tokens need no allocation.
     char shortRest[128];
     std::vector<char> longRest;
@@ -127,12 +243,64 @@ double numbersStringToStrictDouble(InStream& in, const std::string& token, int m
 }
 
 // Skeleton of every single-value reader: on a lenient stream, the end of input is reported with the
-// reader's own message; then one token is read into the stream's scratch buffer.
-const std::string& numbersReadToken(InStream& in, const char* endOfFileMessage) {
-    if (!in.strict && in.seekEof())
-        in.quit(_unexpected_eof, endOfFileMessage);
-    in.readWordTo(in.scratchToken);
+// reader's own message; then one token is read into the stream's scratch buffer. bytes tells where the
+// token's characters are read fastest until the next read: where it was taken from in a named file's buffer,
+// or in the scratch buffer.
+const std::string& numbersReadToken(InStream& in, const char* endOfFileMessage, const char*& bytes) {
+    bytes = NULL;
+    if (!in.strict) {
+        bytes = __dazezir_readBufferedToken(in, in.scratchToken);
+        if (bytes == NULL && in.seekEof())
+            in.quit(_unexpected_eof, endOfFileMessage);
+    }
+    if (bytes == NULL) {
+        // The token reader takes the token straight from the buffer where it can, too.
+        in.readWordTo(in.scratchToken);
+        bytes = in.scratchToken.data();
+    }
     return in.scratchToken;
+}
+
+const std::string& numbersReadToken(InStream& in, const char* endOfFileMessage) {
+    const char* bytes = NULL;
+    return numbersReadToken(in, endOfFileMessage, bytes);
+}
+
+// The integer grammar on text, whose characters are read at bytes (text's own, or the same characters
+// elsewhere).
+long long numbersParseLongLong(InStream& in, const std::string& text, const char* bytes) {
+    const size_t length = text.length();
+    if (length == 20 && text == "-9223372036854775808")
+        return -9223372036854775807LL - 1;
+    // A lone '-' is not a sign: it is rejected below as a non-digit.
+    const bool minus = length > 1 && bytes[0] == '-';
+    const size_t from = minus ? 1 : 0;
+    if (length > 20)
+        numbersRejectToken(in, "Expected integer, but ", text);
+    if (length == 0)
+        return 0;
+
+    // Accumulated in unsigned arithmetic, which wraps around without undefined behaviour; the overflow test
+    // below catches a wrapped value.
+    unsigned long long value = 0;
+    if (!numbersDigitsValue(bytes, from, length, value))
+        numbersRejectToken(in, "Expected integer, but ", text);
+    if (bytes[from] == '0' && length > 1)
+        numbersRejectToken(in, "Expected integer, but ", text);
+
+    const unsigned long long bits = minus ? 0 - value : value;
+    const bool negative = (bits >> 63) != 0;
+    const unsigned long long magnitude = negative ? 0 - bits : bits;
+    if (length > 18) {
+        // The two's-complement value must render back to the token: its sign to the token's sign, its
+        // magnitude to the token's digits. Anything else wrapped around.
+        const bool canonical =
+            bits == 0 ? false : (negative == minus && numbersRendersAs(magnitude, text, from));
+        if (!canonical)
+            numbersRejectToken(in, "Expected int64, but ", text);
+    }
+    // Built from the magnitude so that no conversion of an out-of-range unsigned value is needed.
+    return negative ? -(long long)(magnitude - 1) - 1 : (long long)magnitude;
 }
 
 // Bounds are written as readable integers (10^9) or as reals with 6 significant digits.
@@ -153,6 +321,10 @@ bool numbersHitsBound(double bound, double value) {
     if (value == bound)
         return true;
     const double absolute = std::fabs(value - bound);
+    // Far from the bound, the relative difference is more than twice EPS by a margin no rounding closes, so
+    // the division below is spared. NaNs and infinities fail the test and take the full way.
+    if (absolute >= ValidatorBoundsHit::EPS && absolute > 2 * ValidatorBoundsHit::EPS * std::fabs(bound))
+        return false;
     double delta = absolute;
     if (std::fabs(bound) > 1e-9) {
         const double relative = std::fabs(absolute / bound);
@@ -220,41 +392,7 @@ template <typename T> std::string numbersHumanReadable(T n) {
 } // namespace
 
 long long stringToLongLong(InStream& in, const std::string& text) {
-    const size_t length = text.length();
-    if (length == 20 && text == "-9223372036854775808")
-        return -9223372036854775807LL - 1;
-    // A lone '-' is not a sign: it is rejected below as a non-digit.
-    const bool minus = length > 1 && text[0] == '-';
-    const size_t from = minus ? 1 : 0;
-    if (length > 20)
-        numbersRejectToken(in, "Expected integer, but ", text);
-    if (length == 0)
-        return 0;
-
-    // Accumulated in unsigned arithmetic, which wraps around without undefined behaviour; the overflow test
-    // below catches a wrapped value.
-    unsigned long long value = 0;
-    for (size_t i = from; i < length; i++) {
-        if (!numbersIsDigit(text[i]))
-            numbersRejectToken(in, "Expected integer, but ", text);
-        value = value * 10 + (unsigned long long)(text[i] - '0');
-    }
-    if (text[from] == '0' && length > 1)
-        numbersRejectToken(in, "Expected integer, but ", text);
-
-    const unsigned long long bits = minus ? 0 - value : value;
-    const bool negative = (bits >> 63) != 0;
-    const unsigned long long magnitude = negative ? 0 - bits : bits;
-    if (length > 18) {
-        // The two's-complement value must render back to the token: its sign to the token's sign, its
-        // magnitude to the token's digits. Anything else wrapped around.
-        const bool canonical =
-            bits == 0 ? false : (negative == minus && numbersRendersAs(magnitude, text, from));
-        if (!canonical)
-            numbersRejectToken(in, "Expected int64, but ", text);
-    }
-    // Built from the magnitude so that no conversion of an out-of-range unsigned value is needed.
-    return negative ? -(long long)(magnitude - 1) - 1 : (long long)magnitude;
+    return numbersParseLongLong(in, text, text.data());
 }
 
 unsigned long long stringToUnsignedLongLong(InStream& in, const std::string& text) {
@@ -262,11 +400,8 @@ unsigned long long stringToUnsignedLongLong(InStream& in, const std::string& tex
     if (length > 20 || (length > 1 && text[0] == '0'))
         numbersRejectToken(in, "Expected unsigned integer, but ", text);
     unsigned long long value = 0;
-    for (size_t i = 0; i < length; i++) {
-        if (!numbersIsDigit(text[i]))
-            numbersRejectToken(in, "Expected unsigned integer, but ", text);
-        value = value * 10 + (unsigned long long)(text[i] - '0');
-    }
+    if (!numbersDigitsValue(text.data(), 0, length, value))
+        numbersRejectToken(in, "Expected unsigned integer, but ", text);
     // Nineteen digits never wrap around, and twenty digits do exactly when they exceed the largest value,
     // so this one comparison is the whole overflow test.
     if (length == 20 && text.compare("18446744073709551615") > 0)
@@ -311,8 +446,9 @@ std::string toHumanReadableString(unsigned long long n) {
 }
 
 int InStream::readInteger() {
-    const long long value =
-        stringToLongLong(*this, numbersReadToken(*this, "Unexpected end of file - int32 expected"));
+    const char* bytes = NULL;
+    const std::string& token = numbersReadToken(*this, "Unexpected end of file - int32 expected", bytes);
+    const long long value = numbersParseLongLong(*this, token, bytes);
     if (value < -2147483647LL - 1 || value > 2147483647LL)
         numbersRejectToken(*this, "Expected int32, but ", scratchToken);
     return int(value);
@@ -323,7 +459,9 @@ int InStream::readInt() {
 }
 
 long long InStream::readLong() {
-    return stringToLongLong(*this, numbersReadToken(*this, "Unexpected end of file - int64 expected"));
+    const char* bytes = NULL;
+    const std::string& token = numbersReadToken(*this, "Unexpected end of file - int64 expected", bytes);
+    return numbersParseLongLong(*this, token, bytes);
 }
 
 unsigned long long InStream::readUnsignedLong() {

@@ -6,6 +6,7 @@
 #include "support/child_process.h"
 #include "support/temp_files.h"
 
+#include <cfenv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,34 @@ TEST(Numbers, IntegerGrammarRejectsWithThePrefixOfTheCause) {
         [](InStream& s, const std::string& token) { stringToLongLong(s, token); });
 }
 
+// Digits are taken several at a time: a character just outside the digits (':' and '/') is caught at every
+// position of tokens whose digits end inside a group, at its end and past it, signed or not.
+TEST(Numbers, IntegerGrammarChecksTheCharacterAtEveryPosition) {
+    std::vector<RejectedToken> cases;
+    std::string expected;
+    std::vector<std::string> accepted;
+    for (const char* digits : {"1234567", "12345678", "123456789", "1234567890123456", "12345678901234567"}) {
+        for (const std::string sign : {"", "-"}) {
+            const std::string token = sign + digits;
+            accepted.push_back(token);
+            expected += token + "\n";
+            for (size_t i = sign.size(); i < token.size(); i++)
+                for (char bad : {':', '/'}) {
+                    std::string spoiled = token;
+                    spoiled[i] = bad;
+                    cases.push_back({spoiled, "Expected integer, but "});
+                }
+        }
+    }
+    const ChildResult r = onLocalStream(_output, [&](InStream& s) {
+        for (const std::string& token : accepted)
+            std::printf("%lld\n", stringToLongLong(s, token));
+    });
+    EXPECT_EQ(r.exitCode, 0) << r;
+    EXPECT_EQ(r.out, expected);
+    expectRejections(cases, [](InStream& s, const std::string& token) { stringToLongLong(s, token); });
+}
+
 TEST(Numbers, UnsignedGrammarAcceptsExactlyTheCanonicalUint64Texts) {
     const ChildResult r = onLocalStream(_output, [](InStream& s) {
         for (const char* token : {"0", "42", "9999999999999999999", "10000000000000000000",
@@ -189,6 +219,58 @@ TEST(Numbers, LenientRealGrammarRejectsOtherTexts) {
             {"1e+-5", real},
         },
         [](InStream& s, const std::string& token) { stringToDouble(s, token); });
+}
+
+// The commonest real tokens are read without the formatted scan: every value must be the scan's own, bit
+// for bit, in every rounding mode, near the limits of the exact reading (19 digits, 2^53) and past them.
+TEST(Numbers, RealsReadBitForBitAsTheFormattedScanInEveryRoundingMode) {
+    std::vector<std::string> tokens = {"0",
+                                       "-0",
+                                       "-0.0",
+                                       "0.1",
+                                       "-0.1",
+                                       "0.3",
+                                       "123456.789012",
+                                       "9007199254740992",
+                                       "9007199254740993",
+                                       "-9007199254740993",
+                                       "900719925474099.2",
+                                       "900719925474099.3",
+                                       "0.9007199254740993",
+                                       "1234567890123456789",
+                                       "12345678901234567890",
+                                       "0.0000000000000000001",
+                                       "0.00000000000000000001",
+                                       "000000000000000001.5",
+                                       "5.",
+                                       ".5",
+                                       "-.5"};
+    std::mt19937_64 random(20240613);
+    for (int i = 0; i < 20000; i++) {
+        const size_t digits = 1 + random() % 20;
+        std::string token = random() % 2 == 0 ? "-" : "";
+        for (size_t d = 0; d < digits; d++)
+            token += char('0' + random() % 10);
+        if (random() % 4 != 0)
+            token.insert(token.size() - digits + random() % (digits + 1), ".");
+        tokens.push_back(token);
+    }
+    const ChildResult r = onLocalStream(_output, [&](InStream& s) {
+        for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+            std::fesetround(mode);
+            int differences = 0;
+            for (const std::string& token : tokens) {
+                double scanned = 0;
+                std::sscanf(token.c_str(), "%lf", &scanned);
+                const double read = stringToDouble(s, token);
+                if (std::memcmp(&read, &scanned, sizeof(double)) != 0 && differences++ < 3)
+                    std::printf("%s ", token.c_str());
+            }
+            std::printf("%d|", differences);
+        }
+    });
+    EXPECT_EQ(r.exitCode, 0) << r;
+    EXPECT_EQ(r.out, "0|0|0|0|");
 }
 
 TEST(Numbers, RejectionsOnTheInputOrAnswerBecomeFailuresNamingTheStream) {

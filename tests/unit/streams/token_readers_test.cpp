@@ -191,6 +191,40 @@ TEST(TokenReaders, ByteFFEndsATokenOnlyOnStandardInput) {
     }
 }
 
+TEST(TokenReaders, EndMarkGivenBackEndsAToken) {
+    // Reading the token at the end of input gives back an end mark; characters given back after it stand
+    // before it, and the next token stops at it. In a named file a mark given back in the middle of the text
+    // (through the reader) ends a token or a line there too. Both ways, strict or not.
+    const StreamRunner runner;
+    for (bool strict : {false, true}) {
+        for (Source source : {Source::String, Source::File}) {
+            const ChildResult r = runner.run(source, "ab", _input, strict, [](InStream& s) {
+                const std::string first = s.readWord();
+                s.unreadChar('c');
+                s.unreadChar('d');
+                const std::string second = s.readWord();
+                std::printf("%s %s %d", first.c_str(), second.c_str(), s.eof());
+            });
+            EXPECT_EQ(r.out, "ab dc 1") << sourceName(source) << " strict " << strict << r;
+        }
+        for (bool line : {false, true}) {
+            const ChildResult r =
+                runner.run(Source::File, "abcd efgh\n", _input, strict, [line](InStream& s) {
+                    s.nextChar();
+                    s.nextChar();
+                    s.reader->unreadChar(EOF_CHAR);
+                    s.unreadChar('x');
+                    const std::string text = line ? s.readLine() : s.readWord();
+                    std::printf("%s %d", text.c_str(), s.eof());
+                });
+            if (line && strict)
+                EXPECT_EQ(r.err, "FAIL Expected EOLN (" + runner.path + ")\n") << r;
+            else
+                EXPECT_EQ(r.out, "x 1") << "strict " << strict << " line " << line << r;
+        }
+    }
+}
+
 TEST(TokenReaders, LenientLinesEndAtLineFeedCarriageReturnLineFeedOrTheEnd) {
     const struct {
         std::string content;
