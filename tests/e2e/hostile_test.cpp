@@ -6,6 +6,7 @@
 #include "support/child_process.h"
 #include "support/temp_files.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -27,21 +28,21 @@ std::string example(const std::string& name) {
     return std::string(DAZEZIR_EXAMPLES_BIN_DIR) + "/example_" + name;
 }
 
-// Writes size bytes to path a block at a time, block(data, offset, count) filling each; the test never holds
-// a whole input, so what a child inherits from it stays small.
+// Writes size bytes to path a block at a time, block(data, count) filling each; the test never holds a whole
+// input, so what a child inherits from it stays small.
 template <typename Fill> void writeBlocks(const std::string& path, size_t size, Fill block) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     std::vector<char> data(1 << 20);
     for (size_t offset = 0; offset < size; offset += data.size()) {
         const size_t count = std::min(data.size(), size - offset);
-        block(data.data(), offset, count);
+        block(data.data(), count);
         out.write(data.data(), std::streamsize(count));
     }
     ASSERT_TRUE(out.good()) << path;
 }
 
 void writeRepeated(const std::string& path, size_t size, char c) {
-    writeBlocks(path, size, [c](char* data, size_t, size_t count) { std::fill(data, data + count, c); });
+    writeBlocks(path, size, [c](char* data, size_t count) { std::fill(data, data + count, c); });
 }
 
 // A file of the given size whose content is never written: all of it a hole.
@@ -66,7 +67,7 @@ struct Garbage {
     void write(const std::string& path, size_t size) {
         std::uint64_t state = 0x9E3779B97F4A7C15ULL;
         bool inToken = false;
-        writeBlocks(path, size, [&](char* data, size_t, size_t count) {
+        writeBlocks(path, size, [&](char* data, size_t count) {
             for (size_t i = 0; i < count; i += 8) {
                 state ^= state << 13;
                 state ^= state >> 7;
