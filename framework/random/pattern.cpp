@@ -16,17 +16,18 @@ namespace {
     __dazezir_fail("pattern: Illegal pattern (or part) \"" + p + "\"");
 }
 
-// The length of the reading unit at pos (pos < p.size()): 2 for an escape, 1 otherwise.
-size_t patternUnitLength(const std::string& p, size_t pos) {
-    return p[pos] == '\\' && pos + 1 < p.size() ? 2 : 1;
+// The length of the reading unit at pos (pos < end), in a text that ends at end: 2 for an escape, 1
+// otherwise.
+size_t patternUnitLength(const std::string& p, size_t pos, size_t end) {
+    return p[pos] == '\\' && pos + 1 < end ? 2 : 1;
 }
 
-// Reads the unit at pos (pos < p.size()) and moves pos past it.
-char patternReadChar(const std::string& p, size_t& pos) {
+// Reads the unit at pos (pos < end) and moves pos past it.
+char patternReadChar(const std::string& p, size_t& pos, size_t end) {
     if (p[pos] != '\\') {
         return p[pos++];
     }
-    if (pos + 1 == p.size()) {
+    if (pos + 1 == end) {
         pos++;
         return 0;
     }
@@ -35,8 +36,8 @@ char patternReadChar(const std::string& p, size_t& pos) {
 }
 
 // Whether the command character c (not a backslash) is at pos, pos being where a reading unit begins.
-bool patternCommandAt(const std::string& p, size_t pos, char c) {
-    return pos < p.size() && p[pos] == c;
+bool patternCommandAt(const std::string& p, size_t pos, size_t end, char c) {
+    return pos < end && p[pos] == c;
 }
 
 // The order of chars: ascending as signed bytes, whatever the signedness of char.
@@ -59,7 +60,7 @@ std::string patternWithoutCommandSpaces(const std::string& text) {
     std::string result;
     result.reserve(text.size());
     for (size_t pos = 0; pos < text.size();) {
-        const size_t length = patternUnitLength(text, pos);
+        const size_t length = patternUnitLength(text, pos, text.size());
         if (length == 2 || text[pos] != ' ')
             result.append(text, pos, length);
         pos += length;
@@ -109,11 +110,21 @@ bool patternContains(const std::vector<char>& chars, char c) {
     return std::binary_search(chars.begin(), chars.end(), c, patternSignedLess);
 }
 
+// Whether s from pos on matches the tree under start. The rest of a sequence and the inside of a group are
+// single children, followed in a loop. The alternatives of a node are tried in order from the position
+// where its run ends, and when a path fails, the next alternative of the innermost alternation that has one
+// left is tried: those alternations are kept on a stack of their own, not on the call stack, so that deeply
+// nested alternations cannot overflow it.
 bool patternMatchesFrom(const pattern& start, const std::string& s, size_t pos) {
-    // The rest of a sequence and the inside of a group are single children: follow them in a loop, and
-    // recurse only into alternatives.
+    struct Alternation {
+        const pattern* node;
+        size_t next;
+        size_t pos;
+    };
+    std::vector<Alternation> alternations;
     const pattern* node = &start;
     for (;;) {
+        bool failed = false;
         if (node->to > 0) {
             // Counting stops at `to`: the run is cut there anyway, and this keeps a chain of short counts
             // over a long run linear.
@@ -122,176 +133,338 @@ bool patternMatchesFrom(const pattern& start, const std::string& s, size_t pos) 
             while (count < limit && pos + count < s.size() && patternContains(node->chars, s[pos + count]))
                 count++;
             if ((long long)count < node->from)
-                return false;
-            pos += count;
+                failed = true;
+            else
+                pos += count;
         }
-        if (node->children.empty())
-            return pos == s.size();
-        if (node->children.size() == 1) {
-            node = &node->children[0];
-            continue;
+        if (!failed) {
+            if (node->children.empty()) {
+                if (pos == s.size())
+                    return true;
+            } else {
+                if (node->children.size() > 1) {
+                    Alternation alternation = {node, 1, pos};
+                    alternations.push_back(alternation);
+                }
+                node = &node->children[0];
+                continue;
+            }
         }
-        for (size_t i = 0; i < node->children.size(); i++)
-            if (patternMatchesFrom(node->children[i], s, pos))
-                return true;
-        return false;
+        while (!alternations.empty() && alternations.back().next == alternations.back().node->children.size())
+            alternations.pop_back();
+        if (alternations.empty())
+            return false;
+        Alternation& alternation = alternations.back();
+        node = &alternation.node->children[alternation.next++];
+        pos = alternation.pos;
     }
+}
+
+// Where the parentheses and separators of a pattern text (without command spaces) are, found in one scan so
+// that building the nodes never scans a text again: a node's text is a part of its parent's, and scanning
+// each would cost the square of the length for a long sequence or deep nesting.
+struct PatternLayout {
+    // For a command "(": the command ")" that closes it (brings the depth back), or npos.
+    std::vector<size_t> closing;
+    // For a command "(": the first command "|" directly inside it; for a command "|" directly inside a
+    // parenthesis: the next one directly inside the same parenthesis; npos when there is none.
+    std::vector<size_t> nextSeparator;
+
+    explicit PatternLayout(const std::string& p)
+        : closing(p.size(), std::string::npos), nextSeparator(p.size(), std::string::npos) {
+        // The open parentheses not closed yet, each with the last separator found directly inside it (or
+        // itself), to which the next one is linked.
+        std::vector<std::pair<size_t, size_t>> open;
+        for (size_t pos = 0; pos < p.size(); pos += patternUnitLength(p, pos, p.size())) {
+            if (p[pos] == '(') {
+                open.push_back(std::make_pair(pos, pos));
+            } else if (p[pos] == ')' && !open.empty()) {
+                closing[open.back().first] = pos;
+                open.pop_back();
+            } else if (p[pos] == '|' && !open.empty()) {
+                nextSeparator[open.back().second] = pos;
+                open.back().second = pos;
+            }
+        }
+    }
+};
+
+// A node still to be built: the range [begin, end) of the text, and what its parent already knows of it.
+// Its text is well nested unless unbalanced is set; it has separators only when firstSeparator is not npos.
+struct PatternTask {
+    pattern* node;
+    size_t begin;
+    size_t end;
+    bool unbalanced;
+    size_t firstSeparator;
+};
+
+// Whether the command parentheses in [begin, end) of p do not cancel out.
+bool patternUnbalanced(const std::string& p, size_t begin, size_t end) {
+    long long depth = 0;
+    for (size_t pos = begin; pos < end; pos += patternUnitLength(p, pos, end)) {
+        if (p[pos] == '(')
+            depth++;
+        else if (p[pos] == ')')
+            depth--;
+    }
+    return depth != 0;
 }
 
 } // namespace
 
-pattern::pattern(std::string s) : sourceText(s), children(), chars(), from(0), to(0) {
-    const std::string p = patternWithoutCommandSpaces(s);
-    if (p.empty())
-        patternFailIllegal(p);
-    const size_t n = p.size();
+pattern::pattern()
+    : sourceText(), children(), chars(), from(0), to(0), treeText(), textBegin(0), textLength(0) {}
 
-    // Nesting and the top-level separators. Parentheses count even inside brackets.
-    int depth = 0;
-    size_t firstClose = std::string::npos;
-    std::vector<size_t> separators;
-    for (size_t pos = 0; pos < n; pos += patternUnitLength(p, pos)) {
-        if (patternCommandAt(p, pos, '(')) {
-            depth++;
-        } else if (patternCommandAt(p, pos, ')')) {
-            depth--;
-            if (depth == 0 && firstClose == std::string::npos)
-                firstClose = pos;
-        } else {
-            if (depth < 0)
-                patternFailIllegal(p);
-            if (depth == 0 && patternCommandAt(p, pos, '|'))
-                separators.push_back(pos);
+// Builds the tree from the top down, one node at a time, with a stack of the nodes still to build instead
+// of recursion. Each node is finished (or fails) before the nodes below it, first child first, which is
+// also the order in which failures are found. What the scan of a node's text would find is known from its
+// parent and the layout:
+// - the top text is scanned: its depth must never be negative at a character other than a parenthesis and
+//   must end at 0, and its separators are the "|" at depth 0;
+// - an alternative or the inside of a group is well nested (its parent's scan covered it at the same depth),
+//   and only the inside of a group can have separators: the "|" directly inside the group's parenthesis;
+// - the rest of a sequence ends where its parent ends, at the parent's depth, so it is well nested exactly
+//   when the leading element before it has as many "(" as ")", and it has no separators (its parent had
+//   none at that depth);
+// - a text starting with "(" is a group when the parenthesis closes at its last character.
+pattern::pattern(std::string s)
+    : sourceText(s), children(), chars(), from(0), to(0), treeText(), textBegin(0), textLength(0) {
+    const std::shared_ptr<const std::string> text =
+        std::make_shared<std::string>(patternWithoutCommandSpaces(s));
+    const std::string& p = *text;
+
+    PatternTask top = {this, 0, p.size(), false, std::string::npos};
+    std::vector<size_t> topSeparators;
+    if (!p.empty()) {
+        int depth = 0;
+        for (size_t pos = 0; pos < p.size(); pos += patternUnitLength(p, pos, p.size())) {
+            if (p[pos] == '(') {
+                depth++;
+            } else if (p[pos] == ')') {
+                depth--;
+            } else {
+                if (depth < 0)
+                    top.unbalanced = true;
+                if (depth == 0 && p[pos] == '|')
+                    topSeparators.push_back(pos);
+            }
         }
+        if (depth != 0)
+            top.unbalanced = true;
     }
-    if (depth != 0)
-        patternFailIllegal(p);
+    const PatternLayout layout(p);
 
-    if (!separators.empty()) {
-        size_t begin = 0;
-        for (size_t i = 0; i <= separators.size(); i++) {
-            const size_t end = i < separators.size() ? separators[i] : n;
-            children.push_back(pattern(p.substr(begin, end - begin)));
-            begin = end + 1;
+    std::vector<PatternTask> tasks(1, top);
+    while (!tasks.empty()) {
+        const PatternTask task = tasks.back();
+        tasks.pop_back();
+        pattern& node = *task.node;
+        const size_t begin = task.begin;
+        const size_t n = task.end;
+        if (begin == n || task.unbalanced)
+            patternFailIllegal(p.substr(begin, n - begin));
+        if (task.node != this) {
+            node.treeText = text;
+            node.textBegin = begin;
+            node.textLength = n - begin;
         }
-        return;
-    }
 
-    if (firstClose == n - 1 && patternCommandAt(p, 0, '(')) {
-        children.push_back(pattern(p.substr(1, n - 2)));
-        return;
-    }
+        // An alternation: the parts between the separators, built in order.
+        std::vector<size_t> separators;
+        if (task.node == this)
+            separators.swap(topSeparators);
+        for (size_t at = task.firstSeparator; at != std::string::npos; at = layout.nextSeparator[at])
+            separators.push_back(at);
+        if (!separators.empty()) {
+            node.children.reserve(separators.size() + 1);
+            for (size_t i = 0; i <= separators.size(); i++)
+                node.children.push_back(pattern());
+            for (size_t i = separators.size() + 1; i-- > 0;) {
+                const size_t partBegin = i == 0 ? begin : separators[i - 1] + 1;
+                const size_t partEnd = i < separators.size() ? separators[i] : n;
+                const PatternTask part = {&node.children[i], partBegin, partEnd, false, std::string::npos};
+                tasks.push_back(part);
+            }
+            continue;
+        }
 
-    size_t pos = 0;
-    if (patternCommandAt(p, 0, '[')) {
-        pos = 1;
-        const bool negated = patternCommandAt(p, 1, '^');
-        if (negated)
-            pos = 2;
-        // A separate flag rather than code 0 for "no pending character", so that a NUL byte in a set is kept.
-        bool hasPrev = false;
-        char prev = 0;
-        while (pos < n && !patternCommandAt(p, pos, ']')) {
-            if (hasPrev && patternCommandAt(p, pos, '-')) {
-                pos++;
-                if (pos == n - 1 || patternCommandAt(p, pos, ']')) {
-                    chars.push_back(prev);
-                    prev = '-';
+        // A group: the inside, whose separators are those directly inside the parenthesis.
+        if (patternCommandAt(p, begin, n, '(') && layout.closing[begin] == n - 1) {
+            node.children.push_back(pattern());
+            const PatternTask inside = {&node.children[0], begin + 1, n - 1, false,
+                                        layout.nextSeparator[begin]};
+            tasks.push_back(inside);
+            continue;
+        }
+
+        size_t pos = begin;
+        if (patternCommandAt(p, begin, n, '[')) {
+            pos = begin + 1;
+            const bool negated = patternCommandAt(p, begin + 1, n, '^');
+            if (negated)
+                pos = begin + 2;
+            // A separate flag rather than code 0 for "no pending character", so that a NUL byte in a set is
+            // kept.
+            bool hasPrev = false;
+            char prev = 0;
+            while (pos < n && !patternCommandAt(p, pos, n, ']')) {
+                if (hasPrev && patternCommandAt(p, pos, n, '-')) {
+                    pos++;
+                    if (pos == n - 1 || patternCommandAt(p, pos, n, ']')) {
+                        node.chars.push_back(prev);
+                        prev = '-';
+                    } else {
+                        // A dash at the very end has nothing to range to: the set is unterminated.
+                        if (pos == n)
+                            patternFailIllegal(p.substr(begin, n - begin));
+                        const char last = patternReadChar(p, pos, n);
+                        if (patternSignedLess(last, prev))
+                            patternFailIllegal(p.substr(begin, n - begin));
+                        for (int c = (signed char)prev; c <= (signed char)last; c++)
+                            node.chars.push_back(patternByte(c));
+                        hasPrev = false;
+                    }
                 } else {
-                    // A dash at the very end has nothing to range to: the set is unterminated.
-                    if (pos == n)
-                        patternFailIllegal(p);
-                    const char last = patternReadChar(p, pos);
-                    if (patternSignedLess(last, prev))
-                        patternFailIllegal(p);
-                    for (int c = (signed char)prev; c <= (signed char)last; c++)
-                        chars.push_back(patternByte(c));
-                    hasPrev = false;
+                    if (hasPrev)
+                        node.chars.push_back(prev);
+                    prev = patternReadChar(p, pos, n);
+                    hasPrev = true;
                 }
-            } else {
-                if (hasPrev)
-                    chars.push_back(prev);
-                prev = patternReadChar(p, pos);
-                hasPrev = true;
             }
+            if (hasPrev)
+                node.chars.push_back(prev);
+            if (pos == n)
+                patternFailIllegal(p.substr(begin, n - begin));
+            pos++;
+            if (negated) {
+                std::sort(node.chars.begin(), node.chars.end(), patternSignedLess);
+                std::vector<char> complement;
+                // Byte 0xFF is the end-of-input value of the readers, never a member of a negated set.
+                for (int code = 0; code < 255; code++)
+                    if (!patternContains(node.chars, patternByteOfCode(code)))
+                        complement.push_back(patternByteOfCode(code));
+                node.chars.swap(complement);
+            }
+            std::sort(node.chars.begin(), node.chars.end(), patternSignedLess);
+        } else {
+            node.chars.push_back(patternReadChar(p, pos, n));
         }
-        if (hasPrev)
-            chars.push_back(prev);
-        if (pos == n)
-            patternFailIllegal(p);
-        pos++;
-        if (negated) {
-            std::sort(chars.begin(), chars.end(), patternSignedLess);
-            std::vector<char> complement;
-            // Byte 0xFF is the end-of-input value of the readers, never a member of a negated set.
-            for (int code = 0; code < 255; code++)
-                if (!patternContains(chars, patternByteOfCode(code)))
-                    complement.push_back(patternByteOfCode(code));
-            chars.swap(complement);
-        }
-        std::sort(chars.begin(), chars.end(), patternSignedLess);
-    } else {
-        chars.push_back(patternReadChar(p, pos));
-    }
 
-    if (pos == n) {
-        from = to = 1;
-    } else if (patternCommandAt(p, pos, '{')) {
-        pos++;
-        std::vector<std::string> parts;
-        std::string part;
-        bool closed = false;
-        while (pos < n) {
-            if (patternCommandAt(p, pos, '}')) {
-                pos++;
-                closed = true;
-                break;
+        if (pos == n) {
+            node.from = node.to = 1;
+        } else if (patternCommandAt(p, pos, n, '{')) {
+            pos++;
+            std::vector<std::string> parts;
+            std::string part;
+            bool closed = false;
+            while (pos < n) {
+                if (patternCommandAt(p, pos, n, '}')) {
+                    pos++;
+                    closed = true;
+                    break;
+                }
+                if (patternCommandAt(p, pos, n, ',')) {
+                    pos++;
+                    parts.push_back(part);
+                    part.clear();
+                } else {
+                    part += patternReadChar(p, pos, n);
+                }
             }
-            if (patternCommandAt(p, pos, ',')) {
-                pos++;
+            if (!closed)
+                patternFailIllegal(p.substr(begin, n - begin));
+            // An empty last part is dropped: "{5,}" is exactly 5.
+            if (!part.empty())
                 parts.push_back(part);
-                part.clear();
-            } else {
-                part += patternReadChar(p, pos);
-            }
+            if (parts.empty() || parts.size() > 2)
+                patternFailIllegal(p.substr(begin, n - begin));
+            int counts[2] = {0, 0};
+            for (size_t i = 0; i < parts.size(); i++)
+                if (parts[i].empty() || !patternReadCount(parts[i], counts[i]))
+                    patternFailIllegal(p.substr(begin, n - begin));
+            node.from = counts[0];
+            node.to = parts.size() == 2 ? counts[1] : counts[0];
+            if (node.to < node.from)
+                patternFailIllegal(p.substr(begin, n - begin));
+        } else if (patternCommandAt(p, pos, n, '?')) {
+            pos++;
+            node.from = 0;
+            node.to = 1;
+        } else if (patternCommandAt(p, pos, n, '*')) {
+            pos++;
+            node.from = 0;
+            node.to = INT_MAX;
+        } else if (patternCommandAt(p, pos, n, '+')) {
+            pos++;
+            node.from = 1;
+            node.to = INT_MAX;
+        } else {
+            node.from = node.to = 1;
         }
-        if (!closed)
-            patternFailIllegal(p);
-        // An empty last part is dropped: "{5,}" is exactly 5.
-        if (!part.empty())
-            parts.push_back(part);
-        if (parts.empty() || parts.size() > 2)
-            patternFailIllegal(p);
-        int counts[2] = {0, 0};
-        for (size_t i = 0; i < parts.size(); i++)
-            if (parts[i].empty() || !patternReadCount(parts[i], counts[i]))
-                patternFailIllegal(p);
-        from = counts[0];
-        to = parts.size() == 2 ? counts[1] : counts[0];
-        if (to < from)
-            patternFailIllegal(p);
-    } else if (patternCommandAt(p, pos, '?')) {
-        pos++;
-        from = 0;
-        to = 1;
-    } else if (patternCommandAt(p, pos, '*')) {
-        pos++;
-        from = 0;
-        to = INT_MAX;
-    } else if (patternCommandAt(p, pos, '+')) {
-        pos++;
-        from = 1;
-        to = INT_MAX;
-    } else {
-        from = to = 1;
-    }
 
-    if (pos < n)
-        children.push_back(pattern(p.substr(pos)));
+        // The rest of the sequence.
+        if (pos < n) {
+            node.children.push_back(pattern());
+            const PatternTask rest = {&node.children[0], pos, n, patternUnbalanced(p, begin, pos),
+                                      std::string::npos};
+            tasks.push_back(rest);
+        }
+    }
+}
+
+// The copy is made level by level: each node copied without its children gets copies of its original's
+// children, which are then filled in the same way from a list of pairs still to copy.
+pattern::pattern(const pattern& other)
+    : sourceText(other.sourceText), children(), chars(other.chars), from(other.from), to(other.to),
+      treeText(other.treeText), textBegin(other.textBegin), textLength(other.textLength) {
+    std::vector<std::pair<pattern*, const pattern*>> pending(1, std::make_pair(this, &other));
+    while (!pending.empty()) {
+        pattern& copy = *pending.back().first;
+        const pattern& original = *pending.back().second;
+        pending.pop_back();
+        copy.children.reserve(original.children.size());
+        for (size_t i = 0; i < original.children.size(); i++) {
+            const pattern& child = original.children[i];
+            copy.children.push_back(pattern());
+            pattern& childCopy = copy.children.back();
+            childCopy.sourceText = child.sourceText;
+            childCopy.chars = child.chars;
+            childCopy.from = child.from;
+            childCopy.to = child.to;
+            childCopy.treeText = child.treeText;
+            childCopy.textBegin = child.textBegin;
+            childCopy.textLength = child.textLength;
+        }
+        for (size_t i = 0; i < original.children.size(); i++)
+            pending.push_back(std::make_pair(&copy.children[i], &original.children[i]));
+    }
+}
+
+pattern& pattern::operator=(const pattern& other) {
+    if (this != &other) {
+        pattern copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+// The descendants are taken out of the tree into a flat list, each one's children moved to the list before
+// it is destroyed, so that no node is destroyed with children of its own.
+pattern::~pattern() {
+    std::vector<pattern> pending;
+    pending.swap(children);
+    while (!pending.empty()) {
+        std::vector<pattern> grandchildren;
+        grandchildren.swap(pending.back().children);
+        pending.pop_back();
+        for (size_t i = 0; i < grandchildren.size(); i++)
+            pending.push_back(std::move(grandchildren[i]));
+    }
 }
 
 std::string pattern::src() const {
-    return sourceText;
+    return treeText ? treeText->substr(textBegin, textLength) : sourceText;
 }
 
 bool pattern::matches(const std::string& s) const {

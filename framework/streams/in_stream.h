@@ -5,6 +5,7 @@
 #ifndef DAZEZIR_STREAMS_IN_STREAM_H
 #define DAZEZIR_STREAMS_IN_STREAM_H
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -204,10 +205,15 @@ public:
             quit(_fail, (std::string(operation) + ": size should be non-negative.").c_str());
         if (size > 100000000)
             quit(_fail, (std::string(operation) + ": size should be at most 100000000.").c_str());
-        std::vector<T> result(size);
+        // The room grows with the elements read, up to size: a size taken from the contestant's output must
+        // not claim memory for elements that are never there.
+        std::vector<T> result;
+        result.reserve(size_t(size < 65536 ? size : 65536));
         elementIndex = indexBase;
         for (int i = 0; i < size; i++) {
-            result[i] = readElement();
+            if (result.size() == result.capacity())
+                result.reserve(std::min(size_t(size), 2 * result.capacity()));
+            result.push_back(readElement());
             elementIndex++;
             if (separatedBySpace && strict && i + 1 < size)
                 readSpace();

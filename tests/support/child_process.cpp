@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,7 +59,8 @@ pid_t startConnected(const std::string& path, const std::vector<std::string>& ar
 ChildResult collect(pid_t pid, const TempDir& dir) {
     ChildResult result;
     int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) {
+    struct rusage usage = {};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid) {
         ADD_FAILURE() << "cannot start or wait for the child process";
         return result;
     }
@@ -66,16 +68,33 @@ ChildResult collect(pid_t pid, const TempDir& dir) {
         result.exitCode = WEXITSTATUS(status);
     if (WIFSIGNALED(status))
         result.signal = WTERMSIG(status);
+    result.peakKiB = usage.ru_maxrss;
     result.out = readFile(dir.file("stdout"));
     result.err = readFile(dir.file("stderr"));
     return result;
+}
+
+// Runs the program with standard input from inputPath, keeping its output and error in dir.
+ChildResult runProgramIn(const TempDir& dir, const std::string& path, const std::vector<std::string>& args,
+                         const std::string& inputPath, const std::string& workDir) {
+    std::vector<char*> argv = argumentVector(path, args);
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        redirectStandardHandles(inputPath, dir.file("stdout"), dir.file("stderr"));
+        if (!workDir.empty() && chdir(workDir.c_str()) != 0)
+            _exit(126);
+        execv(path.c_str(), argv.data());
+        _exit(127);
+    }
+    return collect(pid, dir);
 }
 
 } // namespace
 
 std::ostream& operator<<(std::ostream& os, const ChildResult& r) {
     return os << "{exit " << r.exitCode << ", signal " << r.signal << ", stdout \"" << r.out
-              << "\", stderr \"" << r.err << "\"}";
+              << "\", stderr \"" << r.err << "\", peak " << r.peakKiB << " KiB}";
 }
 
 ChildResult runInChild(const std::function<void()>& body, const std::string& input) {
@@ -94,18 +113,13 @@ ChildResult runInChild(const std::function<void()>& body, const std::string& inp
 ChildResult runProgram(const std::string& path, const std::vector<std::string>& args,
                        const std::string& input, const std::string& workDir) {
     TempDir dir;
-    dir.write("stdin", input);
-    std::vector<char*> argv = argumentVector(path, args);
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        redirectStandardHandles(dir.file("stdin"), dir.file("stdout"), dir.file("stderr"));
-        if (!workDir.empty() && chdir(workDir.c_str()) != 0)
-            _exit(126);
-        execv(path.c_str(), argv.data());
-        _exit(127);
-    }
-    return collect(pid, dir);
+    return runProgramIn(dir, path, args, dir.write("stdin", input), workDir);
+}
+
+ChildResult runProgramOnFile(const std::string& path, const std::vector<std::string>& args,
+                             const std::string& inputPath) {
+    TempDir dir;
+    return runProgramIn(dir, path, args, inputPath, "");
 }
 
 std::pair<ChildResult, ChildResult> runInteraction(const std::string& interactor,

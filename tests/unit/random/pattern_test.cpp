@@ -4,7 +4,10 @@
 #include "dazezir.h"
 #include "support/child_process.h"
 
+#include <cstdio>
+#include <functional>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -283,3 +286,87 @@ TEST(Pattern, GenerationFailsOnUnlimitedCountsEmptySetsAndTooWideRanges) {
 }
 
 } // namespace
+
+namespace {
+
+// Runs body in a child whose stack may grow to 8 MiB at most, the usual limit, whatever the test runs under.
+ChildResult runWithUsualStack(const std::function<void()>& body) {
+    return runInChild([&] {
+        struct rlimit limit;
+        getrlimit(RLIMIT_STACK, &limit);
+        limit.rlim_cur = 8 << 20;
+        setrlimit(RLIMIT_STACK, &limit);
+        body();
+    });
+}
+
+// The node reached by following the first child depth times.
+const pattern& descendant(const pattern& p, size_t depth) {
+    const pattern* node = &p;
+    for (size_t i = 0; i < depth; i++)
+        node = &node->children[0];
+    return *node;
+}
+
+} // namespace
+
+// A long sequence is a chain of nodes as deep as it is long, and nested groups and alternations nest as deep
+// as they are written: building, matching, generating, copying and destroying never recurse per level.
+TEST(Pattern, DeepAndLongPatternsNeedNoStackPerLevel) {
+    const std::string nested = std::string(100000, '(') + "a" + std::string(100000, ')');
+    std::string alternation = "a";
+    for (int i = 1; i < 500000; i++)
+        alternation += i % 2 ? "|b" : "|a";
+    std::string nestedAlternatives;
+    for (int i = 0; i < 200000; i++)
+        nestedAlternatives += "(a|";
+    nestedAlternatives += "b" + std::string(200000, ')');
+    const struct {
+        const char* name;
+        std::string text;
+        std::string match;    // a text the pattern matches
+        std::string mismatch; // one it does not
+        size_t depth;         // the depth of the innermost node along first children
+        std::string innermost;
+    } cases[] = {
+        {"nested groups", nested, "a", "aa", 100000, "a"},
+        {"literal of 1 MB", std::string(1000000, 'x'), std::string(1000000, 'x'), std::string(999999, 'x'),
+         999999, "x"},
+        {"alternation of 1 MB", alternation, "b", "c", 1, "a"},
+        {"nested alternations", nestedAlternatives, "b", "c", 2, "a"},
+    };
+    for (const auto& c : cases) {
+        const ChildResult r = runWithUsualStack([&c] {
+            const pattern p(c.text);
+            random_t source;
+            source.seed = kRegisteredSeed;
+            const std::string drawn = p.next(source);
+            pattern copy("z");
+            copy = p;
+            const pattern& innermost = descendant(copy, c.depth);
+            std::printf("%d %d %d %d %d %d", p.src() == c.text, p.matches(c.match), p.matches(c.mismatch),
+                        p.matches(drawn), innermost.children.empty(), innermost.src() == c.innermost);
+        });
+        EXPECT_EQ(r.exitCode, 0) << c.name << r.signal;
+        EXPECT_EQ(r.out, "1 1 0 1 1 1") << c.name;
+    }
+}
+
+// The nodes of a long sequence keep the rest of the text as theirs, and a failure deep down quotes only the
+// part being built.
+TEST(Pattern, DeepNodesKeepTheirTextsAndFailWithTheirOwn) {
+    const std::string text = std::string(1000000, 'x') + "y";
+    const ChildResult r = runWithUsualStack([&text] {
+        const pattern p(text);
+        std::printf("%d %d %s %s", descendant(p, 1).src() == text.substr(1),
+                    descendant(p, 500000).src() == text.substr(500000), descendant(p, 999999).src().c_str(),
+                    descendant(p, 1000000).src().c_str());
+    });
+    EXPECT_EQ(r.out, "1 1 xy y") << r;
+
+    const ChildResult deepFailure = runWithUsualStack([] {
+        pattern(std::string(1000000, 'x') + std::string(100000, '(') + "a{2,1}" + std::string(100000, ')'));
+    });
+    EXPECT_EQ(deepFailure.exitCode, 3) << deepFailure.signal;
+    EXPECT_EQ(deepFailure.err, "FAIL pattern: Illegal pattern (or part) \"a{2,1}\"\n");
+}

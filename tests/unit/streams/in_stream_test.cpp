@@ -13,6 +13,7 @@
 #include <string>
 #include <typeinfo>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -478,4 +479,31 @@ TEST(InStream, StreamOverAStringOfAStrictInputHasNoLineInItsMessages) {
         "a\n");
     EXPECT_EQ(r.exitCode, 3) << r;
     EXPECT_EQ(r.err, "FAIL Unexpected character 'y', but 'z' expected (based on stdin)\n");
+}
+
+// A list's room grows with the elements read: a size taken from the contestant's output (a hundred million
+// announced, three there) must not claim memory for the elements that are missing, and a long list still
+// reads every element across the growth steps.
+TEST(InStream, ListRoomGrowsWithTheElementsRead) {
+    StreamRunner runner;
+    const ChildResult missing =
+        runner.run(Source::String, "1 2 3", _output, false, [](InStream& s) { s.readTokens(100000000); });
+    EXPECT_EQ(missing.exitCode, 2) << missing;
+    EXPECT_EQ(missing.err, "wrong output format Unexpected end of file - token expected\n");
+    // Room for all the tokens would be 3 GB; the forked test process itself accounts for a few MiB.
+    if (kPeakMemoryIsBounded) {
+        EXPECT_LT(missing.peakKiB, 64 * 1024) << missing;
+    }
+
+    std::string text;
+    for (int i = 0; i < 200000; i++)
+        text += std::to_string(i) + " ";
+    const ChildResult all = runner.run(Source::String, text, _output, false, [](InStream& s) {
+        const std::vector<int> values = s.readInts(200000);
+        long long sum = 0;
+        for (size_t i = 0; i < values.size(); i++)
+            sum += values[i] == int(i) ? 1 : 0;
+        std::printf("%d %lld %d", int(values.size()), sum, int(values.capacity()));
+    });
+    EXPECT_EQ(all.out, "200000 200000 200000") << all;
 }
