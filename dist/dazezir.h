@@ -258,6 +258,8 @@ void registerGen(int argc, char* argv[]);
 #ifndef DAZEZIR_RANDOM_PATTERN_H
 #define DAZEZIR_RANDOM_PATTERN_H
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -267,6 +269,14 @@ public:
     // Builds the pattern from its text; an illegal text ends the run: pattern p("[a-z]{1,10}").
     pattern(std::string s);
 
+    // Copying and destruction walk the tree without recursion: a long sequence is a chain of nested nodes,
+    // as deep as it is long, and must not overflow the stack.
+    pattern(const pattern& other);
+    pattern(pattern&& other) = default;
+    pattern& operator=(const pattern& other);
+    pattern& operator=(pattern&& other) = default;
+    ~pattern();
+
     // A random string described by the pattern, drawn from rnd: pattern("[a-c]{2}").next(rnd).
     std::string next(random_t& rnd) const;
 
@@ -274,14 +284,27 @@ public:
     bool matches(const std::string& s) const;
     bool matches(const std::string& s, unsigned int pos) const;
 
-    // The text the pattern was built from, spaces kept.
+    // The text the pattern was built from, spaces kept; for a node inside a tree, the part of its parent's
+    // text (without command spaces) that it was built from.
     std::string src() const;
 
+    // The text given to the constructor; empty for the nodes inside a tree, whose text src() gives.
     std::string sourceText;
     std::vector<pattern> children;
     std::vector<char> chars;
     int from;
     int to;
+
+private:
+    // The text of a node inside a tree: the range [textBegin, textBegin + textLength) of the top node's text
+    // without command spaces, shared by the whole tree. Every node's text holds its children's, so a copy
+    // for each node would cost the square of the pattern's length.
+    std::shared_ptr<const std::string> treeText;
+    size_t textBegin;
+    size_t textLength;
+
+    // An empty node, for the builder and the copy to fill in.
+    pattern();
 };
 
 // Whether the character at pos equals value and is not escaped (an even number of backslashes before it).
@@ -430,6 +453,80 @@ private:
     int takeOne();
 };
 
+// One byte of a handle, as getc returns it, and the handle's end-of-file indicator, as feof tells it. The
+// framework is single-threaded, so where the C library offers the forms that skip the handle's lock (a test
+// and an index into the handle's buffer instead of a call) they are used; elsewhere the standard calls.
+inline int __dazezir_handleGetc(std::FILE* file) {
+#if defined(__GLIBC__) || defined(__APPLE__)
+    return getc_unlocked(file);
+#else
+    return std::getc(file);
+#endif
+}
+
+inline bool __dazezir_handleAtEnd(std::FILE* file) {
+#if defined(__GLIBC__)
+    return feof_unlocked(file) != 0;
+#else
+    return std::feof(file) != 0;
+#endif
+}
+
+// The character accesses of the handle reader are defined here, so that the stream's hot loops, which call
+// them without virtual dispatch, compile them inline.
+inline int FileInputStreamReader::takeOne() {
+    if (!pushedBack.empty()) {
+        const int c = pushedBack.back();
+        pushedBack.pop_back();
+        return c;
+    }
+    return __dazezir_handleGetc(file);
+}
+
+// The end-of-file indicator is tested before the given-back characters: once a read has met the end of the
+// handle, every read reports the end. A closed reader (file NULL) reads as ended too.
+inline int FileInputStreamReader::curChar() {
+    if (file == NULL || __dazezir_handleAtEnd(file))
+        return EOF_CHAR;
+    const int c = takeOne();
+    pushedBack.push_back(c);
+    return c == EOF ? EOF_CHAR : c;
+}
+
+inline int FileInputStreamReader::nextChar() {
+    if (file == NULL || __dazezir_handleAtEnd(file))
+        return EOF_CHAR;
+    const int c = takeOne();
+    if (c == '\n')
+        line++;
+    return c == EOF ? EOF_CHAR : c;
+}
+
+inline void FileInputStreamReader::skipChar() {
+    if (file == NULL && pushedBack.empty())
+        return;
+    if (takeOne() == '\n')
+        line++;
+}
+
+inline void FileInputStreamReader::unreadChar(int c) {
+    if (c == '\n')
+        line--;
+    pushedBack.push_back(c);
+}
+
+inline int FileInputStreamReader::getLine() {
+    return line;
+}
+
+// The first byte in [from, to) that stop accepts or that is 0xFF (the byte of an end mark), or to.
+template <typename StopPredicate>
+const char* __dazezir_scanToStop(const StopPredicate& stop, const char* from, const char* to) {
+    while (from < to && !stop(*from) && static_cast<unsigned char>(*from) != 0xFF)
+        from++;
+    return from;
+}
+
 // Reads a named file in blocks of 1000000 bytes into its own buffer; the area below the block takes
 // given-back characters, so giving back never moves data.
 class BufferedFileInputStreamReader : public InputStreamReader {
@@ -465,14 +562,24 @@ public:
     // it is NULL and counts the line feeds among them. Returns how many it took. It never reads the file, so
     // the caller goes on with curChar or nextChar at the block end: the stream's hot loops pass over runs of
     // ordinary characters with it, without a call per character.
+    //
+    // An end mark is only ever found at a byte 0xFF: unreadChar stores a given-back EOF_CHAR as the byte 0xFF
+    // with its mark set, and readBlock clears the marks of the bytes it reads. So the marks are looked at
+    // only where the byte is 0xFF.
     template <typename StopPredicate> size_t takeRun(StopPredicate stop, size_t maxCount, std::string* out) {
         const int start = bufferPos;
         if (start >= bufferEnd)
             return 0;
         const int end = size_t(bufferEnd - start) > maxCount ? start + int(maxCount) : bufferEnd;
-        int pos = start;
-        while (pos < end && !eofMarks[pos] && !stop(buffer[pos]))
-            pos++;
+        const char* p = buffer + start;
+        const char* const limit = buffer + end;
+        for (;;) {
+            p = __dazezir_scanToStop(stop, p, limit);
+            if (p == limit || stop(*p) || eofMarks[p - buffer])
+                break;
+            p++; // a byte 0xFF read from the file: an ordinary character
+        }
+        const int pos = int(p - buffer);
         if (out != NULL)
             out->append(buffer + start, size_t(pos - start));
         if (!stop('\n'))
@@ -571,19 +678,48 @@ size_t __dazezir_takeRun(BufferedFileInputStreamReader* r, StopPredicate stop, s
     return r->takeRun(stop, maxCount, out);
 }
 
-// Calls action(r) with the reader cast to its exact class when it is one of the three above (a class derived
-// from one of them counts as another class), otherwise with the reader as it is. Hot loops are function
-// objects with a templated call operator, dispatched once per call instead of once per character.
-template <typename Action> void __dazezir_withExactReader(InputStreamReader* reader, Action& action) {
+// The exact class of a reader, among the three above; a class derived from one of them is another class.
+enum __dazezir_ReaderClass {
+    __dazezir_BUFFERED_FILE_READER,
+    __dazezir_HANDLE_READER,
+    __dazezir_STRING_READER,
+    __dazezir_OTHER_READER
+};
+
+inline __dazezir_ReaderClass __dazezir_exactReaderClass(InputStreamReader* reader) {
     const std::type_info& type = typeid(*reader);
-    if (type == typeid(BufferedFileInputStreamReader))
+    const std::type_info* const classes[] = {&typeid(BufferedFileInputStreamReader),
+                                             &typeid(FileInputStreamReader),
+                                             &typeid(StringInputStreamReader)};
+    // A class has one type_info object in all but unusual builds (a class seen from several shared
+    // libraries), so the addresses are compared first: telling one class from another then compares no type
+    // names.
+    for (int i = 0; i < 3; i++)
+        if (&type == classes[i])
+            return __dazezir_ReaderClass(i);
+    for (int i = 0; i < 3; i++)
+        if (type == *classes[i])
+            return __dazezir_ReaderClass(i);
+    return __dazezir_OTHER_READER;
+}
+
+// Calls action(r) with the reader cast to its exact class when it is one of the three above, otherwise with
+// the reader as it is. Hot loops are function objects with a templated call operator, dispatched once per
+// call instead of once per character.
+template <typename Action> void __dazezir_withExactReader(InputStreamReader* reader, Action& action) {
+    switch (__dazezir_exactReaderClass(reader)) {
+    case __dazezir_BUFFERED_FILE_READER:
         action(static_cast<BufferedFileInputStreamReader*>(reader));
-    else if (type == typeid(FileInputStreamReader))
+        break;
+    case __dazezir_HANDLE_READER:
         action(static_cast<FileInputStreamReader*>(reader));
-    else if (type == typeid(StringInputStreamReader))
+        break;
+    case __dazezir_STRING_READER:
         action(static_cast<StringInputStreamReader*>(reader));
-    else
+        break;
+    default:
         action(reader);
+    }
 }
 
 #endif
@@ -596,6 +732,7 @@ template <typename Action> void __dazezir_withExactReader(InputStreamReader* rea
 #ifndef DAZEZIR_STREAMS_IN_STREAM_H
 #define DAZEZIR_STREAMS_IN_STREAM_H
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -792,10 +929,15 @@ public:
             quit(_fail, (std::string(operation) + ": size should be non-negative.").c_str());
         if (size > 100000000)
             quit(_fail, (std::string(operation) + ": size should be at most 100000000.").c_str());
-        std::vector<T> result(size);
+        // The room grows with the elements read, up to size: a size taken from the contestant's output must
+        // not claim memory for elements that are never there.
+        std::vector<T> result;
+        result.reserve(size_t(size < 65536 ? size : 65536));
         elementIndex = indexBase;
         for (int i = 0; i < size; i++) {
-            result[i] = readElement();
+            if (result.size() == result.capacity())
+                result.reserve(std::min(size_t(size), 2 * result.capacity()));
+            result.push_back(readElement());
             elementIndex++;
             if (separatedBySpace && strict && i + 1 < size)
                 readSpace();
@@ -824,6 +966,12 @@ extern InStream ans;
 
 // Most elements a list reader reads.
 const int __dazezir_max_list_size = 100000000;
+
+// Reads the next token into result straight from a named file's buffer (after the blanks before it on a
+// lenient stream) when the token and the character after it are there whole, and returns where its bytes lie
+// in the buffer (valid until the next read). Otherwise returns NULL having taken at most those blanks, and
+// the caller reads on with readWordTo, which then reads the same.
+const char* __dazezir_readBufferedToken(InStream& in, std::string& result);
 
 #endif
 // ---- end of framework/streams/token_readers.h ----
@@ -1703,17 +1851,18 @@ namespace {
     __dazezir_fail("pattern: Illegal pattern (or part) \"" + p + "\"");
 }
 
-// The length of the reading unit at pos (pos < p.size()): 2 for an escape, 1 otherwise.
-size_t patternUnitLength(const std::string& p, size_t pos) {
-    return p[pos] == '\\' && pos + 1 < p.size() ? 2 : 1;
+// The length of the reading unit at pos (pos < end), in a text that ends at end: 2 for an escape, 1
+// otherwise.
+size_t patternUnitLength(const std::string& p, size_t pos, size_t end) {
+    return p[pos] == '\\' && pos + 1 < end ? 2 : 1;
 }
 
-// Reads the unit at pos (pos < p.size()) and moves pos past it.
-char patternReadChar(const std::string& p, size_t& pos) {
+// Reads the unit at pos (pos < end) and moves pos past it.
+char patternReadChar(const std::string& p, size_t& pos, size_t end) {
     if (p[pos] != '\\') {
         return p[pos++];
     }
-    if (pos + 1 == p.size()) {
+    if (pos + 1 == end) {
         pos++;
         return 0;
     }
@@ -1722,8 +1871,8 @@ char patternReadChar(const std::string& p, size_t& pos) {
 }
 
 // Whether the command character c (not a backslash) is at pos, pos being where a reading unit begins.
-bool patternCommandAt(const std::string& p, size_t pos, char c) {
-    return pos < p.size() && p[pos] == c;
+bool patternCommandAt(const std::string& p, size_t pos, size_t end, char c) {
+    return pos < end && p[pos] == c;
 }
 
 // The order of chars: ascending as signed bytes, whatever the signedness of char.
@@ -1746,7 +1895,7 @@ std::string patternWithoutCommandSpaces(const std::string& text) {
     std::string result;
     result.reserve(text.size());
     for (size_t pos = 0; pos < text.size();) {
-        const size_t length = patternUnitLength(text, pos);
+        const size_t length = patternUnitLength(text, pos, text.size());
         if (length == 2 || text[pos] != ' ')
             result.append(text, pos, length);
         pos += length;
@@ -1796,11 +1945,21 @@ bool patternContains(const std::vector<char>& chars, char c) {
     return std::binary_search(chars.begin(), chars.end(), c, patternSignedLess);
 }
 
+// Whether s from pos on matches the tree under start. The rest of a sequence and the inside of a group are
+// single children, followed in a loop. The alternatives of a node are tried in order from the position
+// where its run ends, and when a path fails, the next alternative of the innermost alternation that has one
+// left is tried: those alternations are kept on a stack of their own, not on the call stack, so that deeply
+// nested alternations cannot overflow it.
 bool patternMatchesFrom(const pattern& start, const std::string& s, size_t pos) {
-    // The rest of a sequence and the inside of a group are single children: follow them in a loop, and
-    // recurse only into alternatives.
+    struct Alternation {
+        const pattern* node;
+        size_t next;
+        size_t pos;
+    };
+    std::vector<Alternation> alternations;
     const pattern* node = &start;
     for (;;) {
+        bool failed = false;
         if (node->to > 0) {
             // Counting stops at `to`: the run is cut there anyway, and this keeps a chain of short counts
             // over a long run linear.
@@ -1809,176 +1968,338 @@ bool patternMatchesFrom(const pattern& start, const std::string& s, size_t pos) 
             while (count < limit && pos + count < s.size() && patternContains(node->chars, s[pos + count]))
                 count++;
             if ((long long)count < node->from)
-                return false;
-            pos += count;
+                failed = true;
+            else
+                pos += count;
         }
-        if (node->children.empty())
-            return pos == s.size();
-        if (node->children.size() == 1) {
-            node = &node->children[0];
-            continue;
+        if (!failed) {
+            if (node->children.empty()) {
+                if (pos == s.size())
+                    return true;
+            } else {
+                if (node->children.size() > 1) {
+                    Alternation alternation = {node, 1, pos};
+                    alternations.push_back(alternation);
+                }
+                node = &node->children[0];
+                continue;
+            }
         }
-        for (size_t i = 0; i < node->children.size(); i++)
-            if (patternMatchesFrom(node->children[i], s, pos))
-                return true;
-        return false;
+        while (!alternations.empty() && alternations.back().next == alternations.back().node->children.size())
+            alternations.pop_back();
+        if (alternations.empty())
+            return false;
+        Alternation& alternation = alternations.back();
+        node = &alternation.node->children[alternation.next++];
+        pos = alternation.pos;
     }
+}
+
+// Where the parentheses and separators of a pattern text (without command spaces) are, found in one scan so
+// that building the nodes never scans a text again: a node's text is a part of its parent's, and scanning
+// each would cost the square of the length for a long sequence or deep nesting.
+struct PatternLayout {
+    // For a command "(": the command ")" that closes it (brings the depth back), or npos.
+    std::vector<size_t> closing;
+    // For a command "(": the first command "|" directly inside it; for a command "|" directly inside a
+    // parenthesis: the next one directly inside the same parenthesis; npos when there is none.
+    std::vector<size_t> nextSeparator;
+
+    explicit PatternLayout(const std::string& p)
+        : closing(p.size(), std::string::npos), nextSeparator(p.size(), std::string::npos) {
+        // The open parentheses not closed yet, each with the last separator found directly inside it (or
+        // itself), to which the next one is linked.
+        std::vector<std::pair<size_t, size_t>> open;
+        for (size_t pos = 0; pos < p.size(); pos += patternUnitLength(p, pos, p.size())) {
+            if (p[pos] == '(') {
+                open.push_back(std::make_pair(pos, pos));
+            } else if (p[pos] == ')' && !open.empty()) {
+                closing[open.back().first] = pos;
+                open.pop_back();
+            } else if (p[pos] == '|' && !open.empty()) {
+                nextSeparator[open.back().second] = pos;
+                open.back().second = pos;
+            }
+        }
+    }
+};
+
+// A node still to be built: the range [begin, end) of the text, and what its parent already knows of it.
+// Its text is well nested unless unbalanced is set; it has separators only when firstSeparator is not npos.
+struct PatternTask {
+    pattern* node;
+    size_t begin;
+    size_t end;
+    bool unbalanced;
+    size_t firstSeparator;
+};
+
+// Whether the command parentheses in [begin, end) of p do not cancel out.
+bool patternUnbalanced(const std::string& p, size_t begin, size_t end) {
+    long long depth = 0;
+    for (size_t pos = begin; pos < end; pos += patternUnitLength(p, pos, end)) {
+        if (p[pos] == '(')
+            depth++;
+        else if (p[pos] == ')')
+            depth--;
+    }
+    return depth != 0;
 }
 
 } // namespace
 
-pattern::pattern(std::string s) : sourceText(s), children(), chars(), from(0), to(0) {
-    const std::string p = patternWithoutCommandSpaces(s);
-    if (p.empty())
-        patternFailIllegal(p);
-    const size_t n = p.size();
+pattern::pattern()
+    : sourceText(), children(), chars(), from(0), to(0), treeText(), textBegin(0), textLength(0) {}
 
-    // Nesting and the top-level separators. Parentheses count even inside brackets.
-    int depth = 0;
-    size_t firstClose = std::string::npos;
-    std::vector<size_t> separators;
-    for (size_t pos = 0; pos < n; pos += patternUnitLength(p, pos)) {
-        if (patternCommandAt(p, pos, '(')) {
-            depth++;
-        } else if (patternCommandAt(p, pos, ')')) {
-            depth--;
-            if (depth == 0 && firstClose == std::string::npos)
-                firstClose = pos;
-        } else {
-            if (depth < 0)
-                patternFailIllegal(p);
-            if (depth == 0 && patternCommandAt(p, pos, '|'))
-                separators.push_back(pos);
+// Builds the tree from the top down, one node at a time, with a stack of the nodes still to build instead
+// of recursion. Each node is finished (or fails) before the nodes below it, first child first, which is
+// also the order in which failures are found. What the scan of a node's text would find is known from its
+// parent and the layout:
+// - the top text is scanned: its depth must never be negative at a character other than a parenthesis and
+//   must end at 0, and its separators are the "|" at depth 0;
+// - an alternative or the inside of a group is well nested (its parent's scan covered it at the same depth),
+//   and only the inside of a group can have separators: the "|" directly inside the group's parenthesis;
+// - the rest of a sequence ends where its parent ends, at the parent's depth, so it is well nested exactly
+//   when the leading element before it has as many "(" as ")", and it has no separators (its parent had
+//   none at that depth);
+// - a text starting with "(" is a group when the parenthesis closes at its last character.
+pattern::pattern(std::string s)
+    : sourceText(s), children(), chars(), from(0), to(0), treeText(), textBegin(0), textLength(0) {
+    const std::shared_ptr<const std::string> text =
+        std::make_shared<std::string>(patternWithoutCommandSpaces(s));
+    const std::string& p = *text;
+
+    PatternTask top = {this, 0, p.size(), false, std::string::npos};
+    std::vector<size_t> topSeparators;
+    if (!p.empty()) {
+        int depth = 0;
+        for (size_t pos = 0; pos < p.size(); pos += patternUnitLength(p, pos, p.size())) {
+            if (p[pos] == '(') {
+                depth++;
+            } else if (p[pos] == ')') {
+                depth--;
+            } else {
+                if (depth < 0)
+                    top.unbalanced = true;
+                if (depth == 0 && p[pos] == '|')
+                    topSeparators.push_back(pos);
+            }
         }
+        if (depth != 0)
+            top.unbalanced = true;
     }
-    if (depth != 0)
-        patternFailIllegal(p);
+    const PatternLayout layout(p);
 
-    if (!separators.empty()) {
-        size_t begin = 0;
-        for (size_t i = 0; i <= separators.size(); i++) {
-            const size_t end = i < separators.size() ? separators[i] : n;
-            children.push_back(pattern(p.substr(begin, end - begin)));
-            begin = end + 1;
+    std::vector<PatternTask> tasks(1, top);
+    while (!tasks.empty()) {
+        const PatternTask task = tasks.back();
+        tasks.pop_back();
+        pattern& node = *task.node;
+        const size_t begin = task.begin;
+        const size_t n = task.end;
+        if (begin == n || task.unbalanced)
+            patternFailIllegal(p.substr(begin, n - begin));
+        if (task.node != this) {
+            node.treeText = text;
+            node.textBegin = begin;
+            node.textLength = n - begin;
         }
-        return;
-    }
 
-    if (firstClose == n - 1 && patternCommandAt(p, 0, '(')) {
-        children.push_back(pattern(p.substr(1, n - 2)));
-        return;
-    }
+        // An alternation: the parts between the separators, built in order.
+        std::vector<size_t> separators;
+        if (task.node == this)
+            separators.swap(topSeparators);
+        for (size_t at = task.firstSeparator; at != std::string::npos; at = layout.nextSeparator[at])
+            separators.push_back(at);
+        if (!separators.empty()) {
+            node.children.reserve(separators.size() + 1);
+            for (size_t i = 0; i <= separators.size(); i++)
+                node.children.push_back(pattern());
+            for (size_t i = separators.size() + 1; i-- > 0;) {
+                const size_t partBegin = i == 0 ? begin : separators[i - 1] + 1;
+                const size_t partEnd = i < separators.size() ? separators[i] : n;
+                const PatternTask part = {&node.children[i], partBegin, partEnd, false, std::string::npos};
+                tasks.push_back(part);
+            }
+            continue;
+        }
 
-    size_t pos = 0;
-    if (patternCommandAt(p, 0, '[')) {
-        pos = 1;
-        const bool negated = patternCommandAt(p, 1, '^');
-        if (negated)
-            pos = 2;
-        // A separate flag rather than code 0 for "no pending character", so that a NUL byte in a set is kept.
-        bool hasPrev = false;
-        char prev = 0;
-        while (pos < n && !patternCommandAt(p, pos, ']')) {
-            if (hasPrev && patternCommandAt(p, pos, '-')) {
-                pos++;
-                if (pos == n - 1 || patternCommandAt(p, pos, ']')) {
-                    chars.push_back(prev);
-                    prev = '-';
+        // A group: the inside, whose separators are those directly inside the parenthesis.
+        if (patternCommandAt(p, begin, n, '(') && layout.closing[begin] == n - 1) {
+            node.children.push_back(pattern());
+            const PatternTask inside = {&node.children[0], begin + 1, n - 1, false,
+                                        layout.nextSeparator[begin]};
+            tasks.push_back(inside);
+            continue;
+        }
+
+        size_t pos = begin;
+        if (patternCommandAt(p, begin, n, '[')) {
+            pos = begin + 1;
+            const bool negated = patternCommandAt(p, begin + 1, n, '^');
+            if (negated)
+                pos = begin + 2;
+            // A separate flag rather than code 0 for "no pending character", so that a NUL byte in a set is
+            // kept.
+            bool hasPrev = false;
+            char prev = 0;
+            while (pos < n && !patternCommandAt(p, pos, n, ']')) {
+                if (hasPrev && patternCommandAt(p, pos, n, '-')) {
+                    pos++;
+                    if (pos == n - 1 || patternCommandAt(p, pos, n, ']')) {
+                        node.chars.push_back(prev);
+                        prev = '-';
+                    } else {
+                        // A dash at the very end has nothing to range to: the set is unterminated.
+                        if (pos == n)
+                            patternFailIllegal(p.substr(begin, n - begin));
+                        const char last = patternReadChar(p, pos, n);
+                        if (patternSignedLess(last, prev))
+                            patternFailIllegal(p.substr(begin, n - begin));
+                        for (int c = (signed char)prev; c <= (signed char)last; c++)
+                            node.chars.push_back(patternByte(c));
+                        hasPrev = false;
+                    }
                 } else {
-                    // A dash at the very end has nothing to range to: the set is unterminated.
-                    if (pos == n)
-                        patternFailIllegal(p);
-                    const char last = patternReadChar(p, pos);
-                    if (patternSignedLess(last, prev))
-                        patternFailIllegal(p);
-                    for (int c = (signed char)prev; c <= (signed char)last; c++)
-                        chars.push_back(patternByte(c));
-                    hasPrev = false;
+                    if (hasPrev)
+                        node.chars.push_back(prev);
+                    prev = patternReadChar(p, pos, n);
+                    hasPrev = true;
                 }
-            } else {
-                if (hasPrev)
-                    chars.push_back(prev);
-                prev = patternReadChar(p, pos);
-                hasPrev = true;
             }
+            if (hasPrev)
+                node.chars.push_back(prev);
+            if (pos == n)
+                patternFailIllegal(p.substr(begin, n - begin));
+            pos++;
+            if (negated) {
+                std::sort(node.chars.begin(), node.chars.end(), patternSignedLess);
+                std::vector<char> complement;
+                // Byte 0xFF is the end-of-input value of the readers, never a member of a negated set.
+                for (int code = 0; code < 255; code++)
+                    if (!patternContains(node.chars, patternByteOfCode(code)))
+                        complement.push_back(patternByteOfCode(code));
+                node.chars.swap(complement);
+            }
+            std::sort(node.chars.begin(), node.chars.end(), patternSignedLess);
+        } else {
+            node.chars.push_back(patternReadChar(p, pos, n));
         }
-        if (hasPrev)
-            chars.push_back(prev);
-        if (pos == n)
-            patternFailIllegal(p);
-        pos++;
-        if (negated) {
-            std::sort(chars.begin(), chars.end(), patternSignedLess);
-            std::vector<char> complement;
-            // Byte 0xFF is the end-of-input value of the readers, never a member of a negated set.
-            for (int code = 0; code < 255; code++)
-                if (!patternContains(chars, patternByteOfCode(code)))
-                    complement.push_back(patternByteOfCode(code));
-            chars.swap(complement);
-        }
-        std::sort(chars.begin(), chars.end(), patternSignedLess);
-    } else {
-        chars.push_back(patternReadChar(p, pos));
-    }
 
-    if (pos == n) {
-        from = to = 1;
-    } else if (patternCommandAt(p, pos, '{')) {
-        pos++;
-        std::vector<std::string> parts;
-        std::string part;
-        bool closed = false;
-        while (pos < n) {
-            if (patternCommandAt(p, pos, '}')) {
-                pos++;
-                closed = true;
-                break;
+        if (pos == n) {
+            node.from = node.to = 1;
+        } else if (patternCommandAt(p, pos, n, '{')) {
+            pos++;
+            std::vector<std::string> parts;
+            std::string part;
+            bool closed = false;
+            while (pos < n) {
+                if (patternCommandAt(p, pos, n, '}')) {
+                    pos++;
+                    closed = true;
+                    break;
+                }
+                if (patternCommandAt(p, pos, n, ',')) {
+                    pos++;
+                    parts.push_back(part);
+                    part.clear();
+                } else {
+                    part += patternReadChar(p, pos, n);
+                }
             }
-            if (patternCommandAt(p, pos, ',')) {
-                pos++;
+            if (!closed)
+                patternFailIllegal(p.substr(begin, n - begin));
+            // An empty last part is dropped: "{5,}" is exactly 5.
+            if (!part.empty())
                 parts.push_back(part);
-                part.clear();
-            } else {
-                part += patternReadChar(p, pos);
-            }
+            if (parts.empty() || parts.size() > 2)
+                patternFailIllegal(p.substr(begin, n - begin));
+            int counts[2] = {0, 0};
+            for (size_t i = 0; i < parts.size(); i++)
+                if (parts[i].empty() || !patternReadCount(parts[i], counts[i]))
+                    patternFailIllegal(p.substr(begin, n - begin));
+            node.from = counts[0];
+            node.to = parts.size() == 2 ? counts[1] : counts[0];
+            if (node.to < node.from)
+                patternFailIllegal(p.substr(begin, n - begin));
+        } else if (patternCommandAt(p, pos, n, '?')) {
+            pos++;
+            node.from = 0;
+            node.to = 1;
+        } else if (patternCommandAt(p, pos, n, '*')) {
+            pos++;
+            node.from = 0;
+            node.to = INT_MAX;
+        } else if (patternCommandAt(p, pos, n, '+')) {
+            pos++;
+            node.from = 1;
+            node.to = INT_MAX;
+        } else {
+            node.from = node.to = 1;
         }
-        if (!closed)
-            patternFailIllegal(p);
-        // An empty last part is dropped: "{5,}" is exactly 5.
-        if (!part.empty())
-            parts.push_back(part);
-        if (parts.empty() || parts.size() > 2)
-            patternFailIllegal(p);
-        int counts[2] = {0, 0};
-        for (size_t i = 0; i < parts.size(); i++)
-            if (parts[i].empty() || !patternReadCount(parts[i], counts[i]))
-                patternFailIllegal(p);
-        from = counts[0];
-        to = parts.size() == 2 ? counts[1] : counts[0];
-        if (to < from)
-            patternFailIllegal(p);
-    } else if (patternCommandAt(p, pos, '?')) {
-        pos++;
-        from = 0;
-        to = 1;
-    } else if (patternCommandAt(p, pos, '*')) {
-        pos++;
-        from = 0;
-        to = INT_MAX;
-    } else if (patternCommandAt(p, pos, '+')) {
-        pos++;
-        from = 1;
-        to = INT_MAX;
-    } else {
-        from = to = 1;
-    }
 
-    if (pos < n)
-        children.push_back(pattern(p.substr(pos)));
+        // The rest of the sequence.
+        if (pos < n) {
+            node.children.push_back(pattern());
+            const PatternTask rest = {&node.children[0], pos, n, patternUnbalanced(p, begin, pos),
+                                      std::string::npos};
+            tasks.push_back(rest);
+        }
+    }
+}
+
+// The copy is made level by level: each node copied without its children gets copies of its original's
+// children, which are then filled in the same way from a list of pairs still to copy.
+pattern::pattern(const pattern& other)
+    : sourceText(other.sourceText), children(), chars(other.chars), from(other.from), to(other.to),
+      treeText(other.treeText), textBegin(other.textBegin), textLength(other.textLength) {
+    std::vector<std::pair<pattern*, const pattern*>> pending(1, std::make_pair(this, &other));
+    while (!pending.empty()) {
+        pattern& copy = *pending.back().first;
+        const pattern& original = *pending.back().second;
+        pending.pop_back();
+        copy.children.reserve(original.children.size());
+        for (size_t i = 0; i < original.children.size(); i++) {
+            const pattern& child = original.children[i];
+            copy.children.push_back(pattern());
+            pattern& childCopy = copy.children.back();
+            childCopy.sourceText = child.sourceText;
+            childCopy.chars = child.chars;
+            childCopy.from = child.from;
+            childCopy.to = child.to;
+            childCopy.treeText = child.treeText;
+            childCopy.textBegin = child.textBegin;
+            childCopy.textLength = child.textLength;
+        }
+        for (size_t i = 0; i < original.children.size(); i++)
+            pending.push_back(std::make_pair(&copy.children[i], &original.children[i]));
+    }
+}
+
+pattern& pattern::operator=(const pattern& other) {
+    if (this != &other) {
+        pattern copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+// The descendants are taken out of the tree into a flat list, each one's children moved to the list before
+// it is destroyed, so that no node is destroyed with children of its own.
+pattern::~pattern() {
+    std::vector<pattern> pending;
+    pending.swap(children);
+    while (!pending.empty()) {
+        std::vector<pattern> grandchildren;
+        grandchildren.swap(pending.back().children);
+        pending.pop_back();
+        for (size_t i = 0; i < grandchildren.size(); i++)
+            pending.push_back(std::move(grandchildren[i]));
+    }
 }
 
 std::string pattern::src() const {
-    return sourceText;
+    return treeText ? treeText->substr(textBegin, textLength) : sourceText;
 }
 
 bool pattern::matches(const std::string& s) const {
@@ -2316,53 +2637,12 @@ const int BufferedFileInputStreamReader::MAX_UNREAD_COUNT;
 FileInputStreamReader::FileInputStreamReader(std::FILE* file, const std::string& name)
     : file(file), name(name), line(1), pushedBack() {}
 
-int FileInputStreamReader::takeOne() {
-    if (!pushedBack.empty()) {
-        const int c = pushedBack.back();
-        pushedBack.pop_back();
-        return c;
-    }
-    return std::getc(file);
-}
-
-// The end-of-file indicator is tested before the given-back characters: once a read has met the end of the
-// handle, every read reports the end. A closed reader (file NULL) reads as ended too.
-int FileInputStreamReader::curChar() {
-    if (file == NULL || std::feof(file))
-        return EOF_CHAR;
-    const int c = takeOne();
-    pushedBack.push_back(c);
-    return c == EOF ? EOF_CHAR : c;
-}
-
-int FileInputStreamReader::nextChar() {
-    if (file == NULL || std::feof(file))
-        return EOF_CHAR;
-    const int c = takeOne();
-    if (c == '\n')
-        line++;
-    return c == EOF ? EOF_CHAR : c;
-}
-
-void FileInputStreamReader::skipChar() {
-    if (file == NULL && pushedBack.empty())
-        return;
-    if (takeOne() == '\n')
-        line++;
-}
-
-void FileInputStreamReader::unreadChar(int c) {
-    if (c == '\n')
-        line--;
-    pushedBack.push_back(c);
-}
-
 std::string FileInputStreamReader::getName() {
     return name;
 }
 
 bool FileInputStreamReader::eof() {
-    if (file == NULL || std::feof(file))
+    if (file == NULL || __dazezir_handleAtEnd(file))
         return true;
     const int c = nextChar();
     if (c == EOF_CHAR)
@@ -2376,10 +2656,6 @@ void FileInputStreamReader::close() {
         std::fclose(file);
         file = NULL;
     }
-}
-
-int FileInputStreamReader::getLine() {
-    return line;
 }
 
 BufferedFileInputStreamReader::BufferedFileInputStreamReader(std::FILE* file, const std::string& name)
@@ -2517,6 +2793,18 @@ struct InStreamBlankSkipper {
                 return;
             Calls::skip(r);
         }
+    }
+};
+
+// Notes the line, then takes one character, from a reader of the exact class R: the separators that
+// validators read between numbers cost no virtual call.
+struct InStreamCharTaker {
+    int* line;
+    int* found;
+
+    template <typename R> void operator()(R* r) {
+        *line = __dazezir_ReaderCalls<R>::line(r);
+        *found = __dazezir_ReaderCalls<R>::next(r);
     }
 };
 
@@ -2715,8 +3003,12 @@ bool InStream::seekEoln() {
 }
 
 char InStream::readChar(char c) {
-    lastReadLine = inStreamLineOf(reader);
-    const int found = nextChar();
+    int found = EOF_CHAR;
+    lastReadLine = -1;
+    if (reader != NULL) {
+        InStreamCharTaker taker = {&lastReadLine, &found};
+        __dazezir_withExactReader(reader, taker);
+    }
     if ((found & 0xFF) == static_cast<unsigned char>(c))
         return c;
     if (found == '\r' || found == '\n')
@@ -2745,6 +3037,7 @@ void InStream::readEof() {
 // ---- framework/streams/token_readers.cpp ----
 // Tokens, words and lines: the text readers of InStream.
 
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -2752,6 +3045,37 @@ namespace {
 struct TokenReaderStopAtBlank {
     bool operator()(char c) const { return __dazezir_isStreamBlank(c); }
 };
+
+// The first byte in [from, to) that is a control character, a space or 0xFF (so every byte that may be white
+// space or an end mark), or to. Eight bytes go at a time as one 64-bit word (first byte in the low byte,
+// whatever the machine's byte order), tested with the borrow trick: in word - 0x21 * ones, a byte below
+// 0x21 gets its top bit set, and in ~word - ones, a byte 0xFF does. A borrow can only flag bytes above a
+// flagged one, so the lowest flag marks the first such byte.
+const char* tokenReaderFindControlOrFF(const char* from, const char* to) {
+    const unsigned long long ones = 0x0101010101010101ULL, highBits = 0x8080808080808080ULL;
+    for (; to - from >= 8; from += 8) {
+        const unsigned char* const b = reinterpret_cast<const unsigned char*>(from);
+        const unsigned long long word = (unsigned long long)b[0] | (unsigned long long)b[1] << 8 |
+                                        (unsigned long long)b[2] << 16 | (unsigned long long)b[3] << 24 |
+                                        (unsigned long long)b[4] << 32 | (unsigned long long)b[5] << 40 |
+                                        (unsigned long long)b[6] << 48 | (unsigned long long)b[7] << 56;
+        unsigned long long flags = (((word - 0x21 * ones) & ~word) | ((~word - ones) & word)) & highBits;
+        if (flags != 0) {
+#if defined(__GNUC__)
+            return from + (__builtin_ctzll(flags) >> 3);
+#else
+            while ((flags & 0x80) == 0) {
+                flags >>= 8;
+                from++;
+            }
+            return from;
+#endif
+        }
+    }
+    while (from<to&& static_cast<unsigned char>(*from)> ' ' && static_cast<unsigned char>(*from) != 0xFF)
+        from++;
+    return from;
+}
 
 struct TokenReaderStopAtLineEnd {
     bool operator()(char c) const { return c == '\n' || c == '\r'; }
@@ -2767,24 +3091,67 @@ struct TokenReaderToken {
     template <typename R> void operator()(R* r) {
         typedef __dazezir_ReaderCalls<R> Calls;
         in->lastReadLine = Calls::line(r);
-        int c = Calls::next(r);
+        const int c = Calls::next(r);
         if (c == EOF_CHAR)
             in->quit(_unexpected_eof, "Unexpected end of file - token expected");
         if (__dazezir_isStreamBlank(c))
             in->quit(_pe, "Unexpected white-space - token expected");
         result->clear();
+        readRest(r, c);
+    }
+
+    // The rest of the token after its first character c.
+    template <typename R> void readRest(R* r, int c) {
+        typedef __dazezir_ReaderCalls<R> Calls;
         const size_t limit = in->tokenLengthLimit < 0 ? 0 : size_t(in->tokenLengthLimit);
         for (;;) {
             result->push_back(char(c));
             if (result->size() > limit)
-                in->quitf(_pe, "Length of token exceeds %d, token is '%s...'", in->tokenLengthLimit,
-                          __dazezir_part(*result).c_str());
+                quitOverLimit();
             __dazezir_takeRun(r, TokenReaderStopAtBlank(), limit - result->size(), result);
             c = Calls::next(r);
             if (c == EOF_CHAR || __dazezir_isStreamBlank(c))
                 break;
         }
         Calls::unread(r, c);
+    }
+
+    // On a standard handle with nothing given back, the rest of the token comes straight from getc, gathered
+    // in a small block that goes to result at once. This is what the loop above does through the reader's
+    // calls: the handle's end indicator, clear since the first character was read, cannot get set while getc
+    // returns characters; nothing is given back meanwhile; and a line feed that ends the token, counted when
+    // taken and uncounted when given back, is given back without either.
+    void readRest(FileInputStreamReader* r, int c) {
+        if (!r->pushedBack.empty()) {
+            readRest<FileInputStreamReader>(r, c);
+            return;
+        }
+        const size_t limit = in->tokenLengthLimit < 0 ? 0 : size_t(in->tokenLengthLimit);
+        char block[64];
+        size_t count = 0;
+        for (size_t length = 1;; length++) {
+            block[count++] = char(c);
+            if (length > limit) {
+                result->append(block, count);
+                quitOverLimit();
+            }
+            if (count == sizeof(block)) {
+                result->append(block, count);
+                count = 0;
+            }
+            c = __dazezir_handleGetc(r->file);
+            if (c == EOF)
+                c = EOF_CHAR;
+            if (c == EOF_CHAR || __dazezir_isStreamBlank(c))
+                break;
+        }
+        result->append(block, count);
+        r->pushedBack.push_back(c);
+    }
+
+    [[noreturn]] void quitOverLimit() {
+        in->quitf(_pe, "Length of token exceeds %d, token is '%s...'", in->tokenLengthLimit,
+                  __dazezir_part(*result).c_str());
     }
 };
 
@@ -2794,8 +3161,40 @@ struct TokenReaderToken {
 struct TokenReaderLine {
     InStream* in;
     std::string* result;
+    // Set when the line feed that ends the line was taken too.
+    bool lineFeedTaken;
 
-    template <typename R> void operator()(R* r) {
+    template <typename R> void operator()(R* r) { readByCharacters(r); }
+
+    // A line that lies whole in the buffer, ended by a line feed, with no carriage return and no byte 0xFF
+    // (which may be an end mark) in it, is found by the library's memchr, many bytes at a time. On a lenient
+    // stream a line feed is a line end, so it is taken here as eoln would take it; the strict line end is
+    // left to readEoln.
+    void operator()(BufferedFileInputStreamReader* r) {
+        if (r->file != NULL && r->bufferPos < r->bufferEnd) {
+            const char* const start = r->buffer + r->bufferPos;
+            const char* const lineFeed =
+                static_cast<const char*>(std::memchr(start, '\n', size_t(r->bufferEnd - r->bufferPos)));
+            const size_t length = lineFeed == NULL ? 0 : size_t(lineFeed - start);
+            if (lineFeed != NULL && std::memchr(start, '\r', length) == NULL &&
+                std::memchr(start, 0xFF, length) == NULL) {
+                if (length > 0) {
+                    result->append(start, length);
+                    in->lastReadLine = r->line;
+                }
+                r->bufferPos += int(length);
+                if (!in->strict) {
+                    r->bufferPos++;
+                    r->line++;
+                    lineFeedTaken = true;
+                }
+                return;
+            }
+        }
+        readByCharacters(r);
+    }
+
+    template <typename R> void readByCharacters(R* r) {
         typedef __dazezir_ReaderCalls<R> Calls;
         for (;;) {
             if (__dazezir_takeRun(r, TokenReaderStopAtLineEnd(), std::numeric_limits<size_t>::max(), result) >
@@ -2862,7 +3261,51 @@ std::vector<std::string> tokenReaderList(InStream& in, const char* operation, To
 
 } // namespace
 
+// Most tokens lie whole in the buffer of a named file, the character after them too: such a token is found
+// with one scan and copied at once, the buffer position and line moved as reading it character by character
+// would move them. Every other case (another reader, a token running to the block end, an end mark, white
+// space where a strict token must start, a token over the length limit) is left to the character-level
+// reader, after at most the blanks it would skip itself.
+const char* __dazezir_readBufferedToken(InStream& in, std::string& result) {
+    // A standard handle has the one-getc-at-a-time reader; testing the flag first spares it the type test.
+    if (in.standardHandle || in.reader == NULL ||
+        __dazezir_exactReaderClass(in.reader) != __dazezir_BUFFERED_FILE_READER)
+        return NULL;
+    BufferedFileInputStreamReader& r = *static_cast<BufferedFileInputStreamReader*>(in.reader);
+    if (r.file == NULL)
+        return NULL;
+    const char* const buffer = r.buffer;
+    const char* const end = buffer + r.bufferEnd;
+    const char* p = buffer + r.bufferPos;
+    if (!in.strict) {
+        int lineFeeds = 0;
+        while (p < end && __dazezir_isStreamBlank(*p)) {
+            lineFeeds += *p == '\n';
+            p++;
+        }
+        r.line += lineFeeds;
+        r.bufferPos = int(p - buffer);
+    }
+    const char* const start = p;
+    for (;; p++) {
+        p = tokenReaderFindControlOrFF(p, end);
+        if (p == end || __dazezir_isStreamBlank(*p) ||
+            (static_cast<unsigned char>(*p) == 0xFF && r.eofMarks[p - buffer]))
+            break;
+    }
+    const size_t length = size_t(p - start);
+    if (p == end || length == 0 || in.tokenLengthLimit < 0 || length > size_t(in.tokenLengthLimit))
+        return NULL;
+    in.lastReadLine = r.line;
+    result.clear();
+    result.append(start, length);
+    r.bufferPos = int(p - buffer);
+    return start;
+}
+
 void InStream::readWordTo(std::string& result) {
+    if (__dazezir_readBufferedToken(*this, result) != NULL)
+        return;
     if (!strict)
         skipBlanks();
     if (reader == NULL) {
@@ -2956,8 +3399,10 @@ void InStream::readStringTo(std::string& result) {
     if (reader == NULL)
         quit(_pe, "Expected line");
     result.clear();
-    TokenReaderLine line = {this, &result};
+    TokenReaderLine line = {this, &result, false};
     __dazezir_withExactReader(reader, line);
+    if (line.lineFeedTaken)
+        return;
     if (strict)
         readEoln();
     else
@@ -3137,6 +3582,7 @@ void feature(const std::string& feature) {
 // ---- framework/streams/numbers.cpp ----
 // Numeric tokens: the integer, unsigned and real grammars, range checks and bounds hits.
 
+#include <cfloat>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -3165,6 +3611,72 @@ namespace {
 
 bool numbersIsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// The eight characters at text as one 64-bit word, the first one in the low byte whatever the machine's
+// byte order; written out byte by byte, which compilers turn into one load where the byte order allows.
+inline unsigned long long numbersLoadEight(const char* text) {
+    const unsigned char* const b = reinterpret_cast<const unsigned char*>(text);
+    return (unsigned long long)b[0] | (unsigned long long)b[1] << 8 | (unsigned long long)b[2] << 16 |
+           (unsigned long long)b[3] << 24 | (unsigned long long)b[4] << 32 | (unsigned long long)b[5] << 40 |
+           (unsigned long long)b[6] << 48 | (unsigned long long)b[7] << 56;
+}
+
+// The value of eight digit characters loaded by numbersLoadEight; false when one of them is not a digit.
+inline bool numbersEightDigits(unsigned long long word, unsigned long long& value) {
+    // Every byte must be 0x30 to 0x39: its high half 3, and adding 6 must keep it so.
+    if (((word & 0xF0F0F0F0F0F0F0F0ULL) | (((word + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) >> 4)) !=
+        0x3333333333333333ULL)
+        return false;
+    // Each byte then holds ten times its digit plus the next one: the bytes 0, 2, 4 and 6 hold the pairs
+    // of digits, which two multiplications weight by 10^6, 10^4, 10^2 and 1 and add up in the upper half.
+    word -= 0x3030303030303030ULL;
+    word = word * 10 + (word >> 8);
+    const unsigned long long pairs = 0x000000FF000000FFULL;
+    value =
+        ((word & pairs) * (100 + (1000000ULL << 32)) + ((word >> 16) & pairs) * (1 + (10000ULL << 32))) >> 32;
+    return true;
+}
+
+// A word whose low count bytes (count from 0 to 8) are all ones.
+inline unsigned long long numbersLowBytes(size_t count) {
+    return count == 0 ? 0 : ~0ULL >> (64 - 8 * count);
+}
+
+// The value of the digits text[from..length) (from below 8) accumulated as value * 10 + digit in unsigned
+// arithmetic that wraps around; false when one of them is not a decimal digit. Eight characters go at a time
+// as one word, and value * 10^8 + their value is what eight single steps give, wrap-around included. The
+// words are those at 0, 8, 16... and the last eight characters, with the bytes before from and those already
+// taken turned into '0', which add nothing: so the words are read where a copy of the token wrote them, and
+// the processor passes the bytes on from its recent writes without waiting for them.
+inline bool numbersDigitsValue(const char* text, size_t from, size_t length, unsigned long long& value) {
+    static const unsigned long long powersOfTen[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    const unsigned long long zeros = 0x3030303030303030ULL;
+    unsigned long long result = 0;
+    if (length < 8) {
+        for (size_t i = from; i < length; i++) {
+            if (!numbersIsDigit(text[i]))
+                return false;
+            result = result * 10 + (unsigned long long)(text[i] - '0');
+        }
+        value = result;
+        return true;
+    }
+    unsigned long long eight = 0;
+    unsigned long long before = numbersLowBytes(from);
+    size_t at = 0;
+    for (; length - at >= 8; at += 8) {
+        if (!numbersEightDigits((numbersLoadEight(text + at) & ~before) | (zeros & before), eight))
+            return false;
+        result = result * 100000000ULL + eight;
+        before = 0;
+    }
+    const size_t rest = length - at;
+    const unsigned long long taken = numbersLowBytes(8 - rest);
+    if (!numbersEightDigits((numbersLoadEight(text + length - 8) & ~taken) | (zeros & taken), eight))
+        return false;
+    value = result * powersOfTen[rest] + eight;
+    return true;
 }
 
 // Whether the decimal digits of magnitude are exactly token[from..]: the overflow test of long integer
@@ -3203,9 +3715,57 @@ private:
     NumbersClassicNumericScope& operator=(const NumbersClassicNumericScope&);
 };
 
+// Whether one division of two doubles is rounded once, to double, in the current rounding mode: not where
+// the arithmetic may be carried out in a wider format (FLT_EVAL_METHOD other than 0, as with the x87 unit)
+// or rewritten by the compiler (-ffast-math).
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0 && !defined(__FAST_MATH__)
+const bool numbersDivisionRoundsOnce = true;
+#else
+const bool numbersDivisionRoundsOnce = false;
+#endif
+
+// Reads the commonest real tokens exactly as the formatted scan reads them, without it: an optional '-'
+// and at most 19 digits, with at most one point between two of them, whose value m, the point left out, is
+// at most 2^53. Both m and 10^k (k digits after the point, so k <= 19) are then exact doubles,
+// and one division gives m / 10^k correctly rounded in the current rounding mode, the sign included; the
+// scan, which the C library performs with correct rounding (required for at most 17 significant digits),
+// gives that very value. false, leaving value alone, for every other token, which the scan reads.
+bool numbersReadExactDecimal(const std::string& token, double& value) {
+    static const double powersOfTen[20] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                           1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+    if (!numbersDivisionRoundsOnce)
+        return false;
+    const size_t length = token.length();
+    const size_t from = length > 0 && token[0] == '-' ? 1 : 0;
+    // One pass: the digits make m, a single point is noted where it stands.
+    size_t point = 0;
+    unsigned long long m = 0;
+    for (size_t i = from; i < length; i++) {
+        const char c = token[i];
+        if (numbersIsDigit(c))
+            m = m * 10 + (unsigned long long)(c - '0');
+        else if (c == '.' && point == 0 && i > from && i + 1 < length)
+            point = i;
+        else
+            return false;
+    }
+    const size_t digits = length - from - (point == 0 ? 0 : 1);
+    const size_t afterPoint = point == 0 ? 0 : length - point - 1;
+    // Nineteen digits never wrap around.
+    if (digits == 0 || digits > 19 || m > 9007199254740992ULL)
+        return false;
+    // Converted as a signed value, which m fits: compilers may turn an unsigned conversion into arithmetic
+    // that gives -0 for 0 when rounding downwards.
+    const double magnitude = double(static_cast<long long>(m));
+    value = (from == 1 ? -magnitude : magnitude) / powersOfTen[afterPoint];
+    return true;
+}
+
 // Scans the token as "%lf%s" does; true when exactly one number and nothing after it was found. The
 // callers have checked that the token holds no character but digits, signs, points and exponent marks.
 bool numbersScanReal(const std::string& token, double& value) {
+    if (numbersReadExactDecimal(token, value))
+        return true;
     // The text after the number can be as long as the token; short tokens need no allocation.
     char shortRest[128];
     std::vector<char> longRest;
@@ -3262,12 +3822,64 @@ double numbersStringToStrictDouble(InStream& in, const std::string& token, int m
 }
 
 // Skeleton of every single-value reader: on a lenient stream, the end of input is reported with the
-// reader's own message; then one token is read into the stream's scratch buffer.
-const std::string& numbersReadToken(InStream& in, const char* endOfFileMessage) {
-    if (!in.strict && in.seekEof())
-        in.quit(_unexpected_eof, endOfFileMessage);
-    in.readWordTo(in.scratchToken);
+// reader's own message; then one token is read into the stream's scratch buffer. bytes tells where the
+// token's characters are read fastest until the next read: where it was taken from in a named file's buffer,
+// or in the scratch buffer.
+const std::string& numbersReadToken(InStream& in, const char* endOfFileMessage, const char*& bytes) {
+    bytes = NULL;
+    if (!in.strict) {
+        bytes = __dazezir_readBufferedToken(in, in.scratchToken);
+        if (bytes == NULL && in.seekEof())
+            in.quit(_unexpected_eof, endOfFileMessage);
+    }
+    if (bytes == NULL) {
+        // The token reader takes the token straight from the buffer where it can, too.
+        in.readWordTo(in.scratchToken);
+        bytes = in.scratchToken.data();
+    }
     return in.scratchToken;
+}
+
+const std::string& numbersReadToken(InStream& in, const char* endOfFileMessage) {
+    const char* bytes = NULL;
+    return numbersReadToken(in, endOfFileMessage, bytes);
+}
+
+// The integer grammar on text, whose characters are read at bytes (text's own, or the same characters
+// elsewhere).
+long long numbersParseLongLong(InStream& in, const std::string& text, const char* bytes) {
+    const size_t length = text.length();
+    if (length == 20 && text == "-9223372036854775808")
+        return -9223372036854775807LL - 1;
+    // A lone '-' is not a sign: it is rejected below as a non-digit.
+    const bool minus = length > 1 && bytes[0] == '-';
+    const size_t from = minus ? 1 : 0;
+    if (length > 20)
+        numbersRejectToken(in, "Expected integer, but ", text);
+    if (length == 0)
+        return 0;
+
+    // Accumulated in unsigned arithmetic, which wraps around without undefined behaviour; the overflow test
+    // below catches a wrapped value.
+    unsigned long long value = 0;
+    if (!numbersDigitsValue(bytes, from, length, value))
+        numbersRejectToken(in, "Expected integer, but ", text);
+    if (bytes[from] == '0' && length > 1)
+        numbersRejectToken(in, "Expected integer, but ", text);
+
+    const unsigned long long bits = minus ? 0 - value : value;
+    const bool negative = (bits >> 63) != 0;
+    const unsigned long long magnitude = negative ? 0 - bits : bits;
+    if (length > 18) {
+        // The two's-complement value must render back to the token: its sign to the token's sign, its
+        // magnitude to the token's digits. Anything else wrapped around.
+        const bool canonical =
+            bits == 0 ? false : (negative == minus && numbersRendersAs(magnitude, text, from));
+        if (!canonical)
+            numbersRejectToken(in, "Expected int64, but ", text);
+    }
+    // Built from the magnitude so that no conversion of an out-of-range unsigned value is needed.
+    return negative ? -(long long)(magnitude - 1) - 1 : (long long)magnitude;
 }
 
 // Bounds are written as readable integers (10^9) or as reals with 6 significant digits.
@@ -3288,6 +3900,10 @@ bool numbersHitsBound(double bound, double value) {
     if (value == bound)
         return true;
     const double absolute = std::fabs(value - bound);
+    // Far from the bound, the relative difference is more than twice EPS by a margin no rounding closes, so
+    // the division below is spared. NaNs and infinities fail the test and take the full way.
+    if (absolute >= ValidatorBoundsHit::EPS && absolute > 2 * ValidatorBoundsHit::EPS * std::fabs(bound))
+        return false;
     double delta = absolute;
     if (std::fabs(bound) > 1e-9) {
         const double relative = std::fabs(absolute / bound);
@@ -3355,41 +3971,7 @@ template <typename T> std::string numbersHumanReadable(T n) {
 } // namespace
 
 long long stringToLongLong(InStream& in, const std::string& text) {
-    const size_t length = text.length();
-    if (length == 20 && text == "-9223372036854775808")
-        return -9223372036854775807LL - 1;
-    // A lone '-' is not a sign: it is rejected below as a non-digit.
-    const bool minus = length > 1 && text[0] == '-';
-    const size_t from = minus ? 1 : 0;
-    if (length > 20)
-        numbersRejectToken(in, "Expected integer, but ", text);
-    if (length == 0)
-        return 0;
-
-    // Accumulated in unsigned arithmetic, which wraps around without undefined behaviour; the overflow test
-    // below catches a wrapped value.
-    unsigned long long value = 0;
-    for (size_t i = from; i < length; i++) {
-        if (!numbersIsDigit(text[i]))
-            numbersRejectToken(in, "Expected integer, but ", text);
-        value = value * 10 + (unsigned long long)(text[i] - '0');
-    }
-    if (text[from] == '0' && length > 1)
-        numbersRejectToken(in, "Expected integer, but ", text);
-
-    const unsigned long long bits = minus ? 0 - value : value;
-    const bool negative = (bits >> 63) != 0;
-    const unsigned long long magnitude = negative ? 0 - bits : bits;
-    if (length > 18) {
-        // The two's-complement value must render back to the token: its sign to the token's sign, its
-        // magnitude to the token's digits. Anything else wrapped around.
-        const bool canonical =
-            bits == 0 ? false : (negative == minus && numbersRendersAs(magnitude, text, from));
-        if (!canonical)
-            numbersRejectToken(in, "Expected int64, but ", text);
-    }
-    // Built from the magnitude so that no conversion of an out-of-range unsigned value is needed.
-    return negative ? -(long long)(magnitude - 1) - 1 : (long long)magnitude;
+    return numbersParseLongLong(in, text, text.data());
 }
 
 unsigned long long stringToUnsignedLongLong(InStream& in, const std::string& text) {
@@ -3397,11 +3979,8 @@ unsigned long long stringToUnsignedLongLong(InStream& in, const std::string& tex
     if (length > 20 || (length > 1 && text[0] == '0'))
         numbersRejectToken(in, "Expected unsigned integer, but ", text);
     unsigned long long value = 0;
-    for (size_t i = 0; i < length; i++) {
-        if (!numbersIsDigit(text[i]))
-            numbersRejectToken(in, "Expected unsigned integer, but ", text);
-        value = value * 10 + (unsigned long long)(text[i] - '0');
-    }
+    if (!numbersDigitsValue(text.data(), 0, length, value))
+        numbersRejectToken(in, "Expected unsigned integer, but ", text);
     // Nineteen digits never wrap around, and twenty digits do exactly when they exceed the largest value,
     // so this one comparison is the whole overflow test.
     if (length == 20 && text.compare("18446744073709551615") > 0)
@@ -3446,8 +4025,9 @@ std::string toHumanReadableString(unsigned long long n) {
 }
 
 int InStream::readInteger() {
-    const long long value =
-        stringToLongLong(*this, numbersReadToken(*this, "Unexpected end of file - int32 expected"));
+    const char* bytes = NULL;
+    const std::string& token = numbersReadToken(*this, "Unexpected end of file - int32 expected", bytes);
+    const long long value = numbersParseLongLong(*this, token, bytes);
     if (value < -2147483647LL - 1 || value > 2147483647LL)
         numbersRejectToken(*this, "Expected int32, but ", scratchToken);
     return int(value);
@@ -3458,7 +4038,9 @@ int InStream::readInt() {
 }
 
 long long InStream::readLong() {
-    return stringToLongLong(*this, numbersReadToken(*this, "Unexpected end of file - int64 expected"));
+    const char* bytes = NULL;
+    const std::string& token = numbersReadToken(*this, "Unexpected end of file - int64 expected", bytes);
+    return numbersParseLongLong(*this, token, bytes);
 }
 
 unsigned long long InStream::readUnsignedLong() {
