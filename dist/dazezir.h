@@ -964,9 +964,6 @@ extern InStream ans;
 #define DAZEZIR_STREAMS_TOKEN_READERS_H
 
 
-// Most elements a list reader reads.
-const int __dazezir_max_list_size = 100000000;
-
 // Reads the next token into result straight from a named file's buffer (after the blanks before it on a
 // lenient stream) when the token and the character after it are there whole, and returns where its bytes lie
 // in the buffer (valid until the next read). Otherwise returns NULL having taken at most those blanks, and

@@ -1,12 +1,9 @@
-// Tokens, words and lines: the text readers of InStream (defined in token_readers.cpp) and their limits.
+// Tokens, words and lines: the text readers of InStream (defined in token_readers.cpp) and their shared fast path.
 // The reader members themselves are declared with the stream in in_stream.h.
 #ifndef DAZEZIR_STREAMS_TOKEN_READERS_H
 #define DAZEZIR_STREAMS_TOKEN_READERS_H
 
 #include "streams/in_stream.h"
-
-// Most elements a list reader reads.
-const int __dazezir_max_list_size = 100000000;
 
 // Reads the next token into result straight from a named file's buffer (after the blanks before it on a
 // lenient stream) when the token and the character after it are there whole, and returns where its bytes lie
