@@ -958,7 +958,7 @@ extern InStream ans;
 #endif
 // ---- end of framework/streams/in_stream.h ----
 // ---- framework/streams/token_readers.h ----
-// Tokens, words and lines: the text readers of InStream (defined in token_readers.cpp) and their limits.
+// Tokens, words and lines: the text readers of InStream and their shared fast path.
 // The reader members themselves are declared with the stream in in_stream.h.
 #ifndef DAZEZIR_STREAMS_TOKEN_READERS_H
 #define DAZEZIR_STREAMS_TOKEN_READERS_H

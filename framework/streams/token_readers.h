@@ -1,4 +1,4 @@
-// Tokens, words and lines: the text readers of InStream (defined in token_readers.cpp) and their shared fast path.
+// Tokens, words and lines: the text readers of InStream and their shared fast path.
 // The reader members themselves are declared with the stream in in_stream.h.
 #ifndef DAZEZIR_STREAMS_TOKEN_READERS_H
 #define DAZEZIR_STREAMS_TOKEN_READERS_H
