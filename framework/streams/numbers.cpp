@@ -65,39 +65,46 @@ inline unsigned long long numbersLowBytes(size_t count) {
 }
 
 // The value of the digits text[from..length) (from below 8) accumulated as value * 10 + digit in unsigned
-// arithmetic that wraps around; false when one of them is not a decimal digit. Eight characters go at a time
-// as one word, and value * 10^8 + their value is what eight single steps give, wrap-around included. The
-// words are those at 0, 8, 16... and the last eight characters, with the bytes before from and those already
-// taken turned into '0', which add nothing: so the words are read where a copy of the token wrote them, and
-// the processor passes the bytes on from its recent writes without waiting for them.
-inline bool numbersDigitsValue(const char* text, size_t from, size_t length, unsigned long long& value) {
+// arithmetic that wraps around; not valid when one of them is not a decimal digit. Eight characters go at a
+// time as one word, and value * 10^8 + their value is what eight single steps give, wrap-around included.
+// The words are those at 0, 8, 16... and the last eight characters, with the bytes before from and those
+// already taken turned into '0', which add nothing: so the words are read where a copy of the token wrote
+// them, and the processor passes the bytes on from its recent writes without waiting for them. (Returned
+// as one small structure, which stays in registers.)
+struct NumbersDigits {
+    unsigned long long value;
+    bool valid;
+};
+
+inline NumbersDigits numbersDigitsValue(const char* text, size_t from, size_t length) {
     static const unsigned long long powersOfTen[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
     const unsigned long long zeros = 0x3030303030303030ULL;
+    const NumbersDigits invalid = {0, false};
     unsigned long long result = 0;
     if (length < 8) {
         for (size_t i = from; i < length; i++) {
             if (!numbersIsDigit(text[i]))
-                return false;
+                return invalid;
             result = result * 10 + (unsigned long long)(text[i] - '0');
         }
-        value = result;
-        return true;
+        const NumbersDigits digits = {result, true};
+        return digits;
     }
     unsigned long long eight = 0;
     unsigned long long before = numbersLowBytes(from);
     size_t at = 0;
     for (; length - at >= 8; at += 8) {
         if (!numbersEightDigits((numbersLoadEight(text + at) & ~before) | (zeros & before), eight))
-            return false;
+            return invalid;
         result = result * 100000000ULL + eight;
         before = 0;
     }
     const size_t rest = length - at;
     const unsigned long long taken = numbersLowBytes(8 - rest);
     if (!numbersEightDigits((numbersLoadEight(text + length - 8) & ~taken) | (zeros & taken), eight))
-        return false;
-    value = result * powersOfTen[rest] + eight;
-    return true;
+        return invalid;
+    const NumbersDigits digits = {result * powersOfTen[rest] + eight, true};
+    return digits;
 }
 
 // Whether the decimal digits of magnitude are exactly token[from..]: the overflow test of long integer
@@ -297,9 +304,10 @@ long long numbersParseLongLong(InStream& in, const std::string& text, const char
 
     // Accumulated in unsigned arithmetic, which wraps around without undefined behaviour; the overflow test
     // below catches a wrapped value.
-    unsigned long long value = 0;
-    if (!numbersDigitsValue(bytes, from, length, value))
+    const NumbersDigits digits = numbersDigitsValue(bytes, from, length);
+    if (!digits.valid)
         numbersRejectToken(in, "Expected integer, but ", text);
+    const unsigned long long value = digits.value;
     if (bytes[from] == '0' && length > 1)
         numbersRejectToken(in, "Expected integer, but ", text);
 
@@ -414,9 +422,10 @@ unsigned long long stringToUnsignedLongLong(InStream& in, const std::string& tex
     const size_t length = text.length();
     if (length > 20 || (length > 1 && text[0] == '0'))
         numbersRejectToken(in, "Expected unsigned integer, but ", text);
-    unsigned long long value = 0;
-    if (!numbersDigitsValue(text.data(), 0, length, value))
+    const NumbersDigits digits = numbersDigitsValue(text.data(), 0, length);
+    if (!digits.valid)
         numbersRejectToken(in, "Expected unsigned integer, but ", text);
+    const unsigned long long value = digits.value;
     // Nineteen digits never wrap around, and twenty digits do exactly when they exceed the largest value,
     // so this one comparison is the whole overflow test.
     if (length == 20 && text.compare("18446744073709551615") > 0)
