@@ -36,8 +36,11 @@ const char* tokenReaderFindControlOrFF(const char* from, const char* to) {
 #endif
         }
     }
-    while (from<to&& static_cast<unsigned char>(*from)> ' ' && static_cast<unsigned char>(*from) != 0xFF)
-        from++;
+    for (; from < to; from++) {
+        const unsigned char c = static_cast<unsigned char>(*from);
+        if (c <= ' ' || c == 0xFF)
+            break;
+    }
     return from;
 }
 

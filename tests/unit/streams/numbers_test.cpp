@@ -222,7 +222,8 @@ TEST(Numbers, LenientRealGrammarRejectsOtherTexts) {
 }
 
 // The commonest real tokens are read without the formatted scan: every value must be the scan's own, bit
-// for bit, in every rounding mode, near the limits of the exact reading (19 digits, 2^53) and past them.
+// for bit, in every rounding mode, near the limits of the exact reading (19 digits, 2^53) and past them, by
+// the lenient and by the strict reader.
 TEST(Numbers, RealsReadBitForBitAsTheFormattedScanInEveryRoundingMode) {
     std::vector<std::string> tokens = {"0",
                                        "-0",
@@ -255,17 +256,45 @@ TEST(Numbers, RealsReadBitForBitAsTheFormattedScanInEveryRoundingMode) {
             token.insert(token.size() - digits + random() % (digits + 1), ".");
         tokens.push_back(token);
     }
+    // The tokens in strict form (no leading zero, no point at either end, no negative zero) are read with
+    // readStrictReal as well, from one strict stream.
+    std::vector<std::string> strictTokens;
+    std::string strictText;
+    for (const std::string& token : tokens) {
+        const size_t first = token[0] == '-' ? 1 : 0;
+        const size_t point = token.find('.');
+        const bool zero = token.find_first_of("123456789") == std::string::npos;
+        if (token.size() > first && token[first] != '.' && token.back() != '.' &&
+            !(token[first] == '0' && first + 1 < token.size() && token[first + 1] != '.') &&
+            !(first == 1 && zero) &&
+            (point == std::string::npos || token.find('.', point + 1) == std::string::npos)) {
+            strictTokens.push_back(token);
+            strictText += (strictText.empty() ? "" : " ") + token;
+        }
+    }
+    ASSERT_GT(strictTokens.size(), 5000u);
     const ChildResult r = onLocalStream(_output, [&](InStream& s) {
         for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
             std::fesetround(mode);
+            InStream base;
+            base.strict = true;
+            InStream strict(base, strictText);
             int differences = 0;
-            for (const std::string& token : tokens) {
-                double scanned = 0;
-                std::sscanf(token.c_str(), "%lf", &scanned);
-                const double read = stringToDouble(s, token);
-                if (std::memcmp(&read, &scanned, sizeof(double)) != 0 && differences++ < 3)
-                    std::printf("%s ", token.c_str());
-            }
+            for (int form = 0; form < 2; form++)
+                for (const std::string& token : form == 0 ? tokens : strictTokens) {
+                    double scanned = 0;
+                    std::sscanf(token.c_str(), "%lf", &scanned);
+                    double read = 0;
+                    if (form == 0) {
+                        read = stringToDouble(s, token);
+                    } else {
+                        read = strict.readStrictReal(-1e300, 1e300, 0, 20);
+                        if (!strict.eof())
+                            strict.readSpace();
+                    }
+                    if (std::memcmp(&read, &scanned, sizeof(double)) != 0 && differences++ < 3)
+                        std::printf("%s ", token.c_str());
+                }
             std::printf("%d|", differences);
         }
     });
