@@ -3069,8 +3069,11 @@ const char* tokenReaderFindControlOrFF(const char* from, const char* to) {
 #endif
         }
     }
-    while (from<to&& static_cast<unsigned char>(*from)> ' ' && static_cast<unsigned char>(*from) != 0xFF)
-        from++;
+    for (; from < to; from++) {
+        const unsigned char c = static_cast<unsigned char>(*from);
+        if (c <= ' ' || c == 0xFF)
+            break;
+    }
     return from;
 }
 
@@ -3641,39 +3644,46 @@ inline unsigned long long numbersLowBytes(size_t count) {
 }
 
 // The value of the digits text[from..length) (from below 8) accumulated as value * 10 + digit in unsigned
-// arithmetic that wraps around; false when one of them is not a decimal digit. Eight characters go at a time
-// as one word, and value * 10^8 + their value is what eight single steps give, wrap-around included. The
-// words are those at 0, 8, 16... and the last eight characters, with the bytes before from and those already
-// taken turned into '0', which add nothing: so the words are read where a copy of the token wrote them, and
-// the processor passes the bytes on from its recent writes without waiting for them.
-inline bool numbersDigitsValue(const char* text, size_t from, size_t length, unsigned long long& value) {
+// arithmetic that wraps around; not valid when one of them is not a decimal digit. Eight characters go at a
+// time as one word, and value * 10^8 + their value is what eight single steps give, wrap-around included.
+// The words are those at 0, 8, 16... and the last eight characters, with the bytes before from and those
+// already taken turned into '0', which add nothing: so the words are read where a copy of the token wrote
+// them, and the processor passes the bytes on from its recent writes without waiting for them. (Returned
+// as one small structure, which stays in registers.)
+struct NumbersDigits {
+    unsigned long long value;
+    bool valid;
+};
+
+inline NumbersDigits numbersDigitsValue(const char* text, size_t from, size_t length) {
     static const unsigned long long powersOfTen[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
     const unsigned long long zeros = 0x3030303030303030ULL;
+    const NumbersDigits invalid = {0, false};
     unsigned long long result = 0;
     if (length < 8) {
         for (size_t i = from; i < length; i++) {
             if (!numbersIsDigit(text[i]))
-                return false;
+                return invalid;
             result = result * 10 + (unsigned long long)(text[i] - '0');
         }
-        value = result;
-        return true;
+        const NumbersDigits digits = {result, true};
+        return digits;
     }
     unsigned long long eight = 0;
     unsigned long long before = numbersLowBytes(from);
     size_t at = 0;
     for (; length - at >= 8; at += 8) {
         if (!numbersEightDigits((numbersLoadEight(text + at) & ~before) | (zeros & before), eight))
-            return false;
+            return invalid;
         result = result * 100000000ULL + eight;
         before = 0;
     }
     const size_t rest = length - at;
     const unsigned long long taken = numbersLowBytes(8 - rest);
     if (!numbersEightDigits((numbersLoadEight(text + length - 8) & ~taken) | (zeros & taken), eight))
-        return false;
-    value = result * powersOfTen[rest] + eight;
-    return true;
+        return invalid;
+    const NumbersDigits digits = {result * powersOfTen[rest] + eight, true};
+    return digits;
 }
 
 // Whether the decimal digits of magnitude are exactly token[from..]: the overflow test of long integer
@@ -3721,17 +3731,29 @@ const bool numbersDivisionRoundsOnce = true;
 const bool numbersDivisionRoundsOnce = false;
 #endif
 
-// Reads the commonest real tokens exactly as the formatted scan reads them, without it: an optional '-'
-// and at most 19 digits, with at most one point between two of them, whose value m, the point left out, is
-// at most 2^53. Both m and 10^k (k digits after the point, so k <= 19) are then exact doubles,
-// and one division gives m / 10^k correctly rounded in the current rounding mode, the sign included; the
-// scan, which the C library performs with correct rounding (required for at most 17 significant digits),
-// gives that very value. false, leaving value alone, for every other token, which the scan reads.
-bool numbersReadExactDecimal(const std::string& token, double& value) {
+// The value of a decimal text, exactly as the formatted scan reads it, without the scan: the text has
+// `digits` digits, k of them after the point, which read as one integer are m, and a '-' in front when
+// minus. false when it has more than 19 digits or m is above 2^53, or where the arithmetic below is not
+// rounded once. Both m and 10^k (k <= 19) are then exact doubles, and one division gives m / 10^k correctly
+// rounded in the current rounding mode, the sign included; the scan, which the C library performs with
+// correct rounding (required for at most 17 significant digits), gives that very value.
+bool numbersExactDecimal(bool minus, unsigned long long m, size_t digits, size_t k, double& value) {
     static const double powersOfTen[20] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
                                            1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
-    if (!numbersDivisionRoundsOnce)
+    // Nineteen digits never wrap around.
+    if (!numbersDivisionRoundsOnce || digits > 19 || m > 9007199254740992ULL)
         return false;
+    // Converted as a signed value, which m fits: compilers may turn an unsigned conversion into arithmetic
+    // that gives -0 for 0 when rounding downwards.
+    const double magnitude = double(static_cast<long long>(m));
+    value = (minus ? -magnitude : magnitude) / powersOfTen[k];
+    return true;
+}
+
+// Reads the commonest real tokens, an optional '-' and digits with at most one point between two of them,
+// exactly as the formatted scan reads them (numbersExactDecimal); false, leaving value alone, for every
+// other token, which the scan reads.
+bool numbersReadExactDecimal(const std::string& token, double& value) {
     const size_t length = token.length();
     const size_t from = length > 0 && token[0] == '-' ? 1 : 0;
     // One pass: the digits make m, a single point is noted where it stands.
@@ -3747,15 +3769,8 @@ bool numbersReadExactDecimal(const std::string& token, double& value) {
             return false;
     }
     const size_t digits = length - from - (point == 0 ? 0 : 1);
-    const size_t afterPoint = point == 0 ? 0 : length - point - 1;
-    // Nineteen digits never wrap around.
-    if (digits == 0 || digits > 19 || m > 9007199254740992ULL)
-        return false;
-    // Converted as a signed value, which m fits: compilers may turn an unsigned conversion into arithmetic
-    // that gives -0 for 0 when rounding downwards.
-    const double magnitude = double(static_cast<long long>(m));
-    value = (from == 1 ? -magnitude : magnitude) / powersOfTen[afterPoint];
-    return true;
+    return digits > 0 &&
+           numbersExactDecimal(from == 1, m, digits, point == 0 ? 0 : length - point - 1, value);
 }
 
 // Scans the token as "%lf%s" does; true when exactly one number and nothing after it was found. The
@@ -3791,13 +3806,19 @@ double numbersStringToStrictDouble(InStream& in, const std::string& token, int m
     if (length < 1 || length > 1000 || !(token[0] == '-' || numbersIsDigit(token[0])) ||
         !numbersIsDigit(token[length - 1]))
         numbersRejectToken(in, "Expected strict double, but ", token);
+    // The digits' value m, the point left out, is made on the way for the exact reading below.
     size_t pointPosition = std::string::npos;
+    unsigned long long m = numbersIsDigit(token[0]) ? (unsigned long long)(token[0] - '0') : 0;
     for (size_t i = 1; i + 1 < length; i++) {
         if (token[i] == '.' && pointPosition == std::string::npos)
             pointPosition = i;
         else if (!numbersIsDigit(token[i]))
             numbersRejectToken(in, "Expected strict double, but ", token);
+        else
+            m = m * 10 + (unsigned long long)(token[i] - '0');
     }
+    if (length > 1)
+        m = m * 10 + (unsigned long long)(token[length - 1] - '0');
 
     const int afterPointDigitCount = pointPosition == std::string::npos ? 0 : int(length - pointPosition - 1);
     if (afterPointDigitCount < minAfterPointDigitCount || afterPointDigitCount > maxAfterPointDigitCount)
@@ -3810,8 +3831,12 @@ double numbersStringToStrictDouble(InStream& in, const std::string& token, int m
         (token[firstDigit] == '0' && firstDigit + 1 < length && numbersIsDigit(token[firstDigit + 1])))
         numbersRejectToken(in, "Expected strict double, but ", token);
 
+    // The token is now an optional '-' and digits with at most one point between two of them.
+    const size_t digits = length - firstDigit - (pointPosition == std::string::npos ? 0 : 1);
     double value = 0;
-    if (!numbersScanReal(token, value) || __dazezir_isNaN(value) || value > 1e300 || value < -1e300)
+    if ((!numbersExactDecimal(firstDigit == 1, m, digits, size_t(afterPointDigitCount), value) &&
+         !numbersScanReal(token, value)) ||
+        __dazezir_isNaN(value) || value > 1e300 || value < -1e300)
         numbersRejectToken(in, "Expected double, but ", token);
     if (token[0] == '-' && !(value < 0))
         numbersRejectToken(in, "Redundant minus in ", token);
@@ -3858,9 +3883,10 @@ long long numbersParseLongLong(InStream& in, const std::string& text, const char
 
     // Accumulated in unsigned arithmetic, which wraps around without undefined behaviour; the overflow test
     // below catches a wrapped value.
-    unsigned long long value = 0;
-    if (!numbersDigitsValue(bytes, from, length, value))
+    const NumbersDigits digits = numbersDigitsValue(bytes, from, length);
+    if (!digits.valid)
         numbersRejectToken(in, "Expected integer, but ", text);
+    const unsigned long long value = digits.value;
     if (bytes[from] == '0' && length > 1)
         numbersRejectToken(in, "Expected integer, but ", text);
 
@@ -3975,9 +4001,10 @@ unsigned long long stringToUnsignedLongLong(InStream& in, const std::string& tex
     const size_t length = text.length();
     if (length > 20 || (length > 1 && text[0] == '0'))
         numbersRejectToken(in, "Expected unsigned integer, but ", text);
-    unsigned long long value = 0;
-    if (!numbersDigitsValue(text.data(), 0, length, value))
+    const NumbersDigits digits = numbersDigitsValue(text.data(), 0, length);
+    if (!digits.valid)
         numbersRejectToken(in, "Expected unsigned integer, but ", text);
+    const unsigned long long value = digits.value;
     // Nineteen digits never wrap around, and twenty digits do exactly when they exceed the largest value,
     // so this one comparison is the whole overflow test.
     if (length == 20 && text.compare("18446744073709551615") > 0)
