@@ -1006,10 +1006,35 @@ public:
     Validator();
 
     // Records the hit under name; names with digits or control characters are not recorded.
-    void addBoundsHit(const std::string& name, ValidatorBoundsHit hit);
+    void addBoundsHit(const std::string& name, ValidatorBoundsHit hit) {
+        if (!repeatsLastHit(name, hit))
+            recordBoundsHit(name, hit);
+    }
 
     // Writes the test overview log once, when a log file name was given on the command line.
     void writeTestOverviewLog();
+
+private:
+    // The name of the last recorded hit and its entry's flags then, while the map holds lastHitCount
+    // entries: a validator reads many values under one name, and a hit that adds nothing to that entry needs
+    // no search of the map.
+    std::string lastHitName;
+    ValidatorBoundsHit lastHitFlags;
+    size_t lastHitCount;
+
+    // Whether hit adds nothing to the last recorded entry, name being its name. Names are short, so they are
+    // compared here rather than by a library call.
+    bool repeatsLastHit(const std::string& name, ValidatorBoundsHit hit) const {
+        if (lastHitCount == 0 || lastHitCount != boundsHits.size() || name.size() != lastHitName.size() ||
+            (hit.minValueHit && !lastHitFlags.minValueHit) || (hit.maxValueHit && !lastHitFlags.maxValueHit))
+            return false;
+        for (size_t i = 0; i < name.size(); i++)
+            if (name[i] != lastHitName[i])
+                return false;
+        return true;
+    }
+
+    void recordBoundsHit(const std::string& name, ValidatorBoundsHit hit);
 };
 
 extern Validator validator;
@@ -3515,9 +3540,9 @@ void validatorEnsureValidatorRole() {
 
 } // namespace
 
-Validator::Validator() : registeredFromCommandLine(false), testset("tests") {}
+Validator::Validator() : registeredFromCommandLine(false), testset("tests"), lastHitCount(0) {}
 
-void Validator::addBoundsHit(const std::string& name, ValidatorBoundsHit hit) {
+void Validator::recordBoundsHit(const std::string& name, ValidatorBoundsHit hit) {
     // Names that carry a number or an index (a1, x[0]) would flood the log with one line per element.
     for (size_t i = 0; i < name.length(); i++)
         if ((name[i] >= '0' && name[i] <= '9') || (signed char)name[i] < 32)
@@ -3525,6 +3550,9 @@ void Validator::addBoundsHit(const std::string& name, ValidatorBoundsHit hit) {
     ValidatorBoundsHit& entry = boundsHits[name];
     entry.minValueHit = entry.minValueHit || hit.minValueHit;
     entry.maxValueHit = entry.maxValueHit || hit.maxValueHit;
+    lastHitName = name;
+    lastHitFlags = entry;
+    lastHitCount = boundsHits.size();
 }
 
 void Validator::writeTestOverviewLog() {
@@ -3843,28 +3871,81 @@ double numbersStringToStrictDouble(InStream& in, const std::string& token, int m
     return value;
 }
 
-// Skeleton of every single-value reader: on a lenient stream, the end of input is reported with the
-// reader's own message; then one token is read into the stream's scratch buffer. bytes tells where the
-// token's characters are read fastest until the next read: where it was taken from in a named file's buffer,
-// or in the scratch buffer.
-const std::string& numbersReadToken(InStream& in, const char* endOfFileMessage, const char*& bytes) {
-    bytes = NULL;
-    if (!in.strict) {
-        bytes = __dazezir_readBufferedToken(in, in.scratchToken);
-        if (bytes == NULL && in.seekEof())
-            in.quit(_unexpected_eof, endOfFileMessage);
-    }
-    if (bytes == NULL) {
-        // The token reader takes the token straight from the buffer where it can, too.
+// The start of every single-value reader: on a lenient stream, the end of input is reported with the
+// reader's own message, and a token that lies whole in a named file's buffer is read into the stream's
+// scratch buffer at once; the result tells where its characters are read fastest until the next read (in the
+// file's buffer). NULL when the token is still to be read.
+const char* numbersStartToken(InStream& in, const char* endOfFileMessage) {
+    if (in.strict)
+        return NULL;
+    const char* const bytes = __dazezir_readBufferedToken(in, in.scratchToken);
+    if (bytes == NULL && in.seekEof())
+        in.quit(_unexpected_eof, endOfFileMessage);
+    return bytes;
+}
+
+// One token read into the stream's scratch buffer.
+const std::string& numbersReadToken(InStream& in, const char* endOfFileMessage) {
+    if (numbersStartToken(in, endOfFileMessage) == NULL)
         in.readWordTo(in.scratchToken);
-        bytes = in.scratchToken.data();
-    }
     return in.scratchToken;
 }
 
-const std::string& numbersReadToken(InStream& in, const char* endOfFileMessage) {
-    const char* bytes = NULL;
-    return numbersReadToken(in, endOfFileMessage, bytes);
+// What the standard-handle integer reader found.
+enum NumbersHandleInteger {
+    NUMBERS_HANDLE_VALUED,  // a plain integer token, its value made on the way
+    NUMBERS_HANDLE_TOKEN,   // another whole token, in scratchToken, for the integer grammar
+    NUMBERS_HANDLE_NOT_READ // nothing taken: the token reader reads it
+};
+
+// On a standard handle (one getc at a time, nothing given back) an integer token is read and valued in one
+// pass, as the token reader followed by the integer grammar would read and value it: each digit is added to
+// the value as getc hands it out, and the characters go to scratchToken once the token is whole. The
+// commonest tokens, an optional '-' and 1 to 18 digits without a leading zero (a lone "0" included), are
+// valued here. Another token of at most 20 characters ended by white space or the end of input is left in
+// scratchToken for the grammar. A token that goes on with another character, or beyond 20 characters, is
+// given back whole (none of its characters is a line feed, so the line count is untouched) and the token
+// reader reads it again; so does a first character that cannot start a plain integer.
+NumbersHandleInteger numbersReadHandleInteger(InStream& in, long long& value) {
+    if (!in.standardHandle || in.reader == NULL || in.tokenLengthLimit < 20 ||
+        __dazezir_exactReaderClass(in.reader) != __dazezir_HANDLE_READER)
+        return NUMBERS_HANDLE_NOT_READ;
+    FileInputStreamReader& r = *static_cast<FileInputStreamReader*>(in.reader);
+    if (r.file == NULL || !r.pushedBack.empty() || __dazezir_handleAtEnd(r.file))
+        return NUMBERS_HANDLE_NOT_READ;
+    in.lastReadLine = r.line;
+    // A local copy of the handle: the stores to text cannot change it, so it stays in a register.
+    std::FILE* const file = r.file;
+    char text[20];
+    size_t length = 0;
+    int c = __dazezir_handleGetc(file);
+    const bool minus = c == '-';
+    if (minus) {
+        text[length++] = '-';
+        c = __dazezir_handleGetc(file);
+    }
+    unsigned long long magnitude = 0;
+    while (c >= '0' && c <= '9' && length < sizeof(text)) {
+        text[length++] = char(c);
+        magnitude = magnitude * 10 + (unsigned long long)(c - '0');
+        c = __dazezir_handleGetc(file);
+    }
+    // The character after the token is given back as the token reader gives it back.
+    const int after = c == EOF ? EOF_CHAR : c;
+    if (length == 0 || !(after == EOF_CHAR || __dazezir_isStreamBlank(after))) {
+        r.pushedBack.push_back(c);
+        while (length > 0)
+            r.pushedBack.push_back(static_cast<unsigned char>(text[--length]));
+        return NUMBERS_HANDLE_NOT_READ;
+    }
+    r.pushedBack.push_back(after);
+    in.scratchToken.clear();
+    in.scratchToken.append(text, length);
+    const size_t digits = length - (minus ? 1 : 0);
+    if (digits == 0 || digits > 18 || (text[length - digits] == '0' && (digits > 1 || minus)))
+        return NUMBERS_HANDLE_TOKEN;
+    value = minus ? -(long long)magnitude : (long long)magnitude;
+    return NUMBERS_HANDLE_VALUED;
 }
 
 // The integer grammar on text, whose characters are read at bytes (text's own, or the same characters
@@ -3903,6 +3984,21 @@ long long numbersParseLongLong(InStream& in, const std::string& text, const char
     }
     // Built from the magnitude so that no conversion of an out-of-range unsigned value is needed.
     return negative ? -(long long)(magnitude - 1) - 1 : (long long)magnitude;
+}
+
+// One token read by the integer grammar (readInteger and readLong).
+long long numbersReadLongLong(InStream& in, const char* endOfFileMessage) {
+    const char* bytes = numbersStartToken(in, endOfFileMessage);
+    if (bytes == NULL) {
+        long long value = 0;
+        const NumbersHandleInteger read = numbersReadHandleInteger(in, value);
+        if (read == NUMBERS_HANDLE_VALUED)
+            return value;
+        if (read == NUMBERS_HANDLE_NOT_READ)
+            in.readWordTo(in.scratchToken);
+        bytes = in.scratchToken.data();
+    }
+    return numbersParseLongLong(in, in.scratchToken, bytes);
 }
 
 // Bounds are written as readable integers (10^9) or as reals with 6 significant digits.
@@ -4049,9 +4145,7 @@ std::string toHumanReadableString(unsigned long long n) {
 }
 
 int InStream::readInteger() {
-    const char* bytes = NULL;
-    const std::string& token = numbersReadToken(*this, "Unexpected end of file - int32 expected", bytes);
-    const long long value = numbersParseLongLong(*this, token, bytes);
+    const long long value = numbersReadLongLong(*this, "Unexpected end of file - int32 expected");
     if (value < -2147483647LL - 1 || value > 2147483647LL)
         numbersRejectToken(*this, "Expected int32, but ", scratchToken);
     return int(value);
@@ -4062,9 +4156,7 @@ int InStream::readInt() {
 }
 
 long long InStream::readLong() {
-    const char* bytes = NULL;
-    const std::string& token = numbersReadToken(*this, "Unexpected end of file - int64 expected", bytes);
-    return numbersParseLongLong(*this, token, bytes);
+    return numbersReadLongLong(*this, "Unexpected end of file - int64 expected");
 }
 
 unsigned long long InStream::readUnsignedLong() {

@@ -24,9 +24,9 @@ void validatorEnsureValidatorRole() {
 
 } // namespace
 
-Validator::Validator() : registeredFromCommandLine(false), testset("tests") {}
+Validator::Validator() : registeredFromCommandLine(false), testset("tests"), lastHitCount(0) {}
 
-void Validator::addBoundsHit(const std::string& name, ValidatorBoundsHit hit) {
+void Validator::recordBoundsHit(const std::string& name, ValidatorBoundsHit hit) {
     // Names that carry a number or an index (a1, x[0]) would flood the log with one line per element.
     for (size_t i = 0; i < name.length(); i++)
         if ((name[i] >= '0' && name[i] <= '9') || (signed char)name[i] < 32)
@@ -34,6 +34,9 @@ void Validator::addBoundsHit(const std::string& name, ValidatorBoundsHit hit) {
     ValidatorBoundsHit& entry = boundsHits[name];
     entry.minValueHit = entry.minValueHit || hit.minValueHit;
     entry.maxValueHit = entry.maxValueHit || hit.maxValueHit;
+    lastHitName = name;
+    lastHitFlags = entry;
+    lastHitCount = boundsHits.size();
 }
 
 void Validator::writeTestOverviewLog() {

@@ -31,10 +31,35 @@ public:
     Validator();
 
     // Records the hit under name; names with digits or control characters are not recorded.
-    void addBoundsHit(const std::string& name, ValidatorBoundsHit hit);
+    void addBoundsHit(const std::string& name, ValidatorBoundsHit hit) {
+        if (!repeatsLastHit(name, hit))
+            recordBoundsHit(name, hit);
+    }
 
     // Writes the test overview log once, when a log file name was given on the command line.
     void writeTestOverviewLog();
+
+private:
+    // The name of the last recorded hit and its entry's flags then, while the map holds lastHitCount
+    // entries: a validator reads many values under one name, and a hit that adds nothing to that entry needs
+    // no search of the map.
+    std::string lastHitName;
+    ValidatorBoundsHit lastHitFlags;
+    size_t lastHitCount;
+
+    // Whether hit adds nothing to the last recorded entry, name being its name. Names are short, so they are
+    // compared here rather than by a library call.
+    bool repeatsLastHit(const std::string& name, ValidatorBoundsHit hit) const {
+        if (lastHitCount == 0 || lastHitCount != boundsHits.size() || name.size() != lastHitName.size() ||
+            (hit.minValueHit && !lastHitFlags.minValueHit) || (hit.maxValueHit && !lastHitFlags.maxValueHit))
+            return false;
+        for (size_t i = 0; i < name.size(); i++)
+            if (name[i] != lastHitName[i])
+                return false;
+        return true;
+    }
+
+    void recordBoundsHit(const std::string& name, ValidatorBoundsHit hit);
 };
 
 extern Validator validator;

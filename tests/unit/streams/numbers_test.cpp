@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dazezir.h"
+#include "stream_sources.h"
 #include "support/child_process.h"
 #include "support/temp_files.h"
 
@@ -416,6 +417,91 @@ TEST(Numbers, ReadersReturnTheValueOfEachToken) {
     EXPECT_EQ(r.exitCode, 0) << r;
     EXPECT_EQ(r.out,
               "2147483647 -2147483648 -9223372036854775808 18446744073709551615 1.5 0.5 100000 -0.25 7|1");
+}
+
+// Reads one integer, then prints its value, the token kept in the scratch buffer, the line of the read and
+// every character after it with the line the reader counts: what was taken, what was given back and in which
+// order.
+void readIntegerAndRest(InStream& s, bool int32, int tokenLengthLimit) {
+    s.tokenLengthLimit = tokenLengthLimit;
+    const long long value = int32 ? s.readInt() : s.readLong();
+    std::printf("%lld [%s] line %d rest", value, s.scratchToken.c_str(), s.lastReadLine);
+    for (int c = s.nextChar(); c != EOF_CHAR; c = s.nextChar())
+        std::printf(" %d@%d", c, s.reader->getLine());
+}
+
+// Standard input takes integer tokens one getc at a time and a named file from its buffer; both read every
+// token shape alike: plain integers valued on the way, the longest ones and the rejected ones by the
+// grammar, tokens that go on past the digits by the token reader after a give-back.
+TEST(Numbers, IntegerReadersTakeEveryTokenShapeAlikeFromFileAndStandardInput) {
+    const struct {
+        std::string content;
+        bool strict;
+        bool int32;
+        int tokenLengthLimit;
+        std::string out; // the standard output, or the rejection when exitCode is 2
+        int exitCode;
+    } cases[] = {
+        {"123 45", true, false, 100, "123 [123] line 1 rest 32@1 52@1 53@1", 0},
+        {"-2147483648\n7", true, true, 100, "-2147483648 [-2147483648] line 1 rest 10@2 55@2", 0},
+        {"0\r\n", true, false, 100, "0 [0] line 1 rest 13@1 10@2", 0},
+        {"\n\t 42\n", false, false, 100, "42 [42] line 2 rest 10@3", 0},
+        {"999999999999999999 1", true, false, 100,
+         "999999999999999999 [999999999999999999] line 1 rest 32@1 49@1", 0},
+        {"-9223372036854775808", true, false, 100, "-9223372036854775808 [-9223372036854775808] line 1 rest",
+         0},
+        {"9223372036854775807\n", false, false, 100,
+         "9223372036854775807 [9223372036854775807] line 1 rest 10@2", 0},
+        {"1234567", false, false, 7, "1234567 [1234567] line 1 rest", 0},
+        {"2147483648", true, true, 100, "Expected int32, but \"2147483648\" found", 2},
+        {"-0 1", true, false, 100, "Expected integer, but \"-0\" found", 2},
+        {"007\n", false, false, 100, "Expected integer, but \"007\" found", 2},
+        {"- 1", false, false, 100, "Expected integer, but \"-\" found", 2},
+        {"99999999999999999999", true, false, 100, "Expected int64, but \"99999999999999999999\" found", 2},
+        {"123456789012345678901 ", true, false, 100, "Expected integer, but \"123456789012345678901\" found",
+         2},
+        {"12a 5", true, false, 100, "Expected integer, but \"12a\" found", 2},
+        {"-1-2\n", false, false, 100, "Expected integer, but \"-1-2\" found", 2},
+        {"12\x01", true, false, 100, "Expected integer, but \"12\x01\" found", 2},
+        {"1234567", false, false, 6, "Length of token exceeds 6, token is '1234567...'", 2},
+        {" 5", true, false, 100, "Unexpected white-space - token expected", 2},
+        {"\n5", true, false, 100, "Unexpected white-space - token expected", 2},
+        {"", true, false, 100, "Unexpected end of file - token expected", 2},
+        {" \n ", false, true, 100, "Unexpected end of file - int32 expected", 2},
+    };
+    const StreamRunner runner;
+    for (const auto& c : cases) {
+        for (Source source : {Source::File, Source::Stdin}) {
+            const ChildResult r = runner.run(source, c.content, _output, c.strict, [&](InStream& s) {
+                readIntegerAndRest(s, c.int32, c.tokenLengthLimit);
+            });
+            EXPECT_EQ(r.exitCode, c.exitCode) << sourceName(source) << " " << c.content << r;
+            EXPECT_EQ(c.exitCode == 0 ? r.out : r.err,
+                      c.exitCode == 0 ? c.out : "wrong output format " + c.out + "\n")
+                << sourceName(source) << " " << c.content;
+        }
+    }
+}
+
+// On standard input a byte 0xFF reads as the end of input: it ends an integer token as it ends any token,
+// and what follows it is still read.
+TEST(Numbers, IntegerOnStandardInputEndsAtAByteFF) {
+    const StreamRunner runner;
+    const ChildResult r = runner.run(Source::Stdin,
+                                     "12\xFF"
+                                     "3",
+                                     _output, true, [](InStream& s) { readIntegerAndRest(s, false, 100); });
+    EXPECT_EQ(r.exitCode, 0) << r;
+    EXPECT_EQ(r.out, "12 [12] line 1 rest");
+    const ChildResult word = runner.run(Source::Stdin,
+                                        "12\xFF"
+                                        "3",
+                                        _output, true, [](InStream& s) {
+                                            std::printf("[%s]", s.readWord().c_str());
+                                            std::printf(" %d", s.nextChar());
+                                            std::printf(" %d", s.nextChar());
+                                        });
+    EXPECT_EQ(word.out, "[12] 255 51");
 }
 
 struct ReaderCase {

@@ -39,6 +39,12 @@ TEST(Validator, BoundsHitFlagsOnlyEverTurnOn) {
     ASSERT_EQ(v.boundsHits.count("m"), 1u);
     EXPECT_FALSE(v.boundsHits["m"].minValueHit);
     EXPECT_FALSE(v.boundsHits["m"].maxValueHit);
+
+    // A repeated name is recorded again after the map was emptied, and a name of the same length is another.
+    v.boundsHits.clear();
+    v.addBoundsHit("m", ValidatorBoundsHit(false, false));
+    v.addBoundsHit("k", ValidatorBoundsHit(false, false));
+    EXPECT_EQ(v.boundsHits.size(), 2u);
 }
 
 TEST(Validator, NamesWithDigitsOrRestrictedBytesAreNotRecorded) {
