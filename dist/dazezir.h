@@ -401,6 +401,7 @@ std::string parseExponentialOptValue(const std::string& s);
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -557,6 +558,12 @@ public:
     // Makes a character or an end mark available at bufferPos; false at the end of the file.
     bool refill();
 
+    // The end of the run of bytes of the block from bufferPos on that are neither a carriage return nor
+    // marked as the end: in that run a line feed ends a line whole, so the line reader finds a line with one
+    // search for its line feed. The run is found once and then kept (in plainUntil) as the reading moves
+    // through it, so a file without carriage returns costs one search per block.
+    int plainRunEnd();
+
     // Takes the characters of the block in the buffer from bufferPos on, up to the first end mark, the first
     // character c with stop(c) true or maxCount characters, whichever comes first; appends them to out unless
     // it is NULL and counts the line feeds among them. Returns how many it took. It never reads the file, so
@@ -589,6 +596,12 @@ public:
     }
 
 private:
+    // No byte in [bufferPos, plainUntil) is a carriage return or has its mark set. readBlock starts it empty,
+    // plainRunEnd extends it, and unreadChar cuts it at a given-back carriage return or end.
+    int plainUntil;
+    // Whether unreadChar has set a mark since the block was read; while it has, no run is taken as plain.
+    bool marksGivenBack;
+
     // refill when the block is used up: reads the next block.
     bool readBlock();
 
@@ -626,6 +639,19 @@ inline void BufferedFileInputStreamReader::skipChar() {
 
 inline int BufferedFileInputStreamReader::getLine() {
     return line;
+}
+
+inline int BufferedFileInputStreamReader::plainRunEnd() {
+    if (plainUntil <= bufferPos) {
+        plainUntil = bufferPos;
+        if (!marksGivenBack && bufferPos < bufferEnd) {
+            const void* const carriageReturn =
+                std::memchr(buffer + bufferPos, '\r', size_t(bufferEnd - bufferPos));
+            plainUntil =
+                carriageReturn == NULL ? bufferEnd : int(static_cast<const char*>(carriageReturn) - buffer);
+        }
+    }
+    return plainUntil;
 }
 
 // Reads its own copy of a string; counts no lines.
@@ -2682,7 +2708,7 @@ void FileInputStreamReader::close() {
 
 BufferedFileInputStreamReader::BufferedFileInputStreamReader(std::FILE* file, const std::string& name)
     : file(file), buffer(new char[BUFFER_SIZE]), eofMarks(new bool[BUFFER_SIZE]), bufferPos(MAX_UNREAD_COUNT),
-      bufferEnd(MAX_UNREAD_COUNT), name(name), line(1) {}
+      bufferEnd(MAX_UNREAD_COUNT), name(name), line(1), plainUntil(MAX_UNREAD_COUNT), marksGivenBack(false) {}
 
 BufferedFileInputStreamReader::~BufferedFileInputStreamReader() {
     delete[] buffer;
@@ -2705,6 +2731,9 @@ bool BufferedFileInputStreamReader::readBlock() {
     bufferPos = MAX_UNREAD_COUNT;
     bufferEnd = MAX_UNREAD_COUNT + int(n);
     std::memset(eofMarks + MAX_UNREAD_COUNT, 0, n);
+    // The marks below the block can only come into reach again by being given back anew.
+    plainUntil = MAX_UNREAD_COUNT;
+    marksGivenBack = false;
     return n > 0;
 }
 
@@ -2714,6 +2743,10 @@ void BufferedFileInputStreamReader::unreadChar(int c) {
         __dazezir_fail("BufferedFileInputStreamReader::unreadChar(int): bufferPos < 0");
     eofMarks[bufferPos] = (c == EOF_CHAR);
     buffer[bufferPos] = char(c & 0xFF);
+    if (c == EOF_CHAR)
+        marksGivenBack = true;
+    if (c == EOF_CHAR || c == '\r')
+        plainUntil = bufferPos;
     if (c == '\n')
         line--;
 }
@@ -3191,23 +3224,21 @@ struct TokenReaderLine {
 
     template <typename R> void operator()(R* r) { readByCharacters(r); }
 
-    // A line that lies whole in the buffer, ended by a line feed, with no carriage return and no byte 0xFF
-    // (which may be an end mark) in it, is found by the library's memchr, many bytes at a time. On a lenient
-    // stream a line feed is a line end, so it is taken here as eoln would take it; the strict line end is
-    // left to readEoln.
+    // A line that lies whole in the buffer, ended by a line feed, with no carriage return and no end mark in
+    // it, is found by the library's memchr, many bytes at a time. On a lenient stream a line feed is a line
+    // end, so it is taken here as eoln would take it; the strict line end is left to readEoln.
     void operator()(BufferedFileInputStreamReader* r) {
         if (r->file != NULL && r->bufferPos < r->bufferEnd) {
             const char* const start = r->buffer + r->bufferPos;
             const char* const lineFeed =
                 static_cast<const char*>(std::memchr(start, '\n', size_t(r->bufferEnd - r->bufferPos)));
-            const size_t length = lineFeed == NULL ? 0 : size_t(lineFeed - start);
-            if (lineFeed != NULL && std::memchr(start, '\r', length) == NULL &&
-                std::memchr(start, 0xFF, length) == NULL) {
+            const int length = lineFeed == NULL ? 0 : int(lineFeed - start);
+            if (lineFeed != NULL && length <= r->plainRunEnd() - r->bufferPos) {
                 if (length > 0) {
-                    result->append(start, length);
+                    result->append(start, size_t(length));
                     in->lastReadLine = r->line;
                 }
-                r->bufferPos += int(length);
+                r->bufferPos += length;
                 if (!in->strict) {
                     r->bufferPos++;
                     r->line++;

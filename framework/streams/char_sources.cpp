@@ -35,7 +35,7 @@ void FileInputStreamReader::close() {
 
 BufferedFileInputStreamReader::BufferedFileInputStreamReader(std::FILE* file, const std::string& name)
     : file(file), buffer(new char[BUFFER_SIZE]), eofMarks(new bool[BUFFER_SIZE]), bufferPos(MAX_UNREAD_COUNT),
-      bufferEnd(MAX_UNREAD_COUNT), name(name), line(1) {}
+      bufferEnd(MAX_UNREAD_COUNT), name(name), line(1), plainUntil(MAX_UNREAD_COUNT), marksGivenBack(false) {}
 
 BufferedFileInputStreamReader::~BufferedFileInputStreamReader() {
     delete[] buffer;
@@ -58,6 +58,9 @@ bool BufferedFileInputStreamReader::readBlock() {
     bufferPos = MAX_UNREAD_COUNT;
     bufferEnd = MAX_UNREAD_COUNT + int(n);
     std::memset(eofMarks + MAX_UNREAD_COUNT, 0, n);
+    // The marks below the block can only come into reach again by being given back anew.
+    plainUntil = MAX_UNREAD_COUNT;
+    marksGivenBack = false;
     return n > 0;
 }
 
@@ -67,6 +70,10 @@ void BufferedFileInputStreamReader::unreadChar(int c) {
         __dazezir_fail("BufferedFileInputStreamReader::unreadChar(int): bufferPos < 0");
     eofMarks[bufferPos] = (c == EOF_CHAR);
     buffer[bufferPos] = char(c & 0xFF);
+    if (c == EOF_CHAR)
+        marksGivenBack = true;
+    if (c == EOF_CHAR || c == '\r')
+        plainUntil = bufferPos;
     if (c == '\n')
         line--;
 }

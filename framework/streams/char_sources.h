@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -163,6 +164,12 @@ public:
     // Makes a character or an end mark available at bufferPos; false at the end of the file.
     bool refill();
 
+    // The end of the run of bytes of the block from bufferPos on that are neither a carriage return nor
+    // marked as the end: in that run a line feed ends a line whole, so the line reader finds a line with one
+    // search for its line feed. The run is found once and then kept (in plainUntil) as the reading moves
+    // through it, so a file without carriage returns costs one search per block.
+    int plainRunEnd();
+
     // Takes the characters of the block in the buffer from bufferPos on, up to the first end mark, the first
     // character c with stop(c) true or maxCount characters, whichever comes first; appends them to out unless
     // it is NULL and counts the line feeds among them. Returns how many it took. It never reads the file, so
@@ -195,6 +202,12 @@ public:
     }
 
 private:
+    // No byte in [bufferPos, plainUntil) is a carriage return or has its mark set. readBlock starts it empty,
+    // plainRunEnd extends it, and unreadChar cuts it at a given-back carriage return or end.
+    int plainUntil;
+    // Whether unreadChar has set a mark since the block was read; while it has, no run is taken as plain.
+    bool marksGivenBack;
+
     // refill when the block is used up: reads the next block.
     bool readBlock();
 
@@ -232,6 +245,19 @@ inline void BufferedFileInputStreamReader::skipChar() {
 
 inline int BufferedFileInputStreamReader::getLine() {
     return line;
+}
+
+inline int BufferedFileInputStreamReader::plainRunEnd() {
+    if (plainUntil <= bufferPos) {
+        plainUntil = bufferPos;
+        if (!marksGivenBack && bufferPos < bufferEnd) {
+            const void* const carriageReturn =
+                std::memchr(buffer + bufferPos, '\r', size_t(bufferEnd - bufferPos));
+            plainUntil =
+                carriageReturn == NULL ? bufferEnd : int(static_cast<const char*>(carriageReturn) - buffer);
+        }
+    }
+    return plainUntil;
 }
 
 // Reads its own copy of a string; counts no lines.

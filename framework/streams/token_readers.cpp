@@ -133,23 +133,21 @@ struct TokenReaderLine {
 
     template <typename R> void operator()(R* r) { readByCharacters(r); }
 
-    // A line that lies whole in the buffer, ended by a line feed, with no carriage return and no byte 0xFF
-    // (which may be an end mark) in it, is found by the library's memchr, many bytes at a time. On a lenient
-    // stream a line feed is a line end, so it is taken here as eoln would take it; the strict line end is
-    // left to readEoln.
+    // A line that lies whole in the buffer, ended by a line feed, with no carriage return and no end mark in
+    // it, is found by the library's memchr, many bytes at a time. On a lenient stream a line feed is a line
+    // end, so it is taken here as eoln would take it; the strict line end is left to readEoln.
     void operator()(BufferedFileInputStreamReader* r) {
         if (r->file != NULL && r->bufferPos < r->bufferEnd) {
             const char* const start = r->buffer + r->bufferPos;
             const char* const lineFeed =
                 static_cast<const char*>(std::memchr(start, '\n', size_t(r->bufferEnd - r->bufferPos)));
-            const size_t length = lineFeed == NULL ? 0 : size_t(lineFeed - start);
-            if (lineFeed != NULL && std::memchr(start, '\r', length) == NULL &&
-                std::memchr(start, 0xFF, length) == NULL) {
+            const int length = lineFeed == NULL ? 0 : int(lineFeed - start);
+            if (lineFeed != NULL && length <= r->plainRunEnd() - r->bufferPos) {
                 if (length > 0) {
-                    result->append(start, length);
+                    result->append(start, size_t(length));
                     in->lastReadLine = r->line;
                 }
-                r->bufferPos += int(length);
+                r->bufferPos += length;
                 if (!in->strict) {
                     r->bufferPos++;
                     r->line++;

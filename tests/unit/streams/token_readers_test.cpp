@@ -225,6 +225,34 @@ TEST(TokenReaders, EndMarkGivenBackEndsAToken) {
     }
 }
 
+// A line read first lets the named file's reader pass over the rest of its block quickly; a carriage return
+// or an end mark given back into that stretch afterwards still counts where it now stands.
+TEST(TokenReaders, CarriageReturnOrEndMarkGivenBackAfterALineCountsInTheNextLine) {
+    const struct {
+        std::vector<int> givenBack; // in the order given back
+        std::string secondLine;
+    } cases[] = {
+        {{'\r', 'x'}, "[xef] 0"},
+        {{EOF_CHAR, 'x'}, "[x] 1"},
+        {{EOF_CHAR}, "[] 1"},
+        {{'y', 'x'}, "[xyef] 0"},
+    };
+    const StreamRunner runner;
+    for (const auto& c : cases) {
+        const ChildResult r = runner.run(Source::File, "ab\ncdef\nz\n", _input, false, [&](InStream& s) {
+            s.curChar(); // the block is read, so the first line is read from it
+            std::printf("[%s] ", s.readLine().c_str());
+            s.nextChar();
+            s.nextChar();
+            for (int given : c.givenBack)
+                s.reader->unreadChar(given);
+            const std::string second = s.readLine();
+            std::printf("[%s] %d", second.c_str(), s.eof());
+        });
+        EXPECT_EQ(r.out, "[ab] " + c.secondLine) << c.secondLine << r;
+    }
+}
+
 TEST(TokenReaders, LenientLinesEndAtLineFeedCarriageReturnLineFeedOrTheEnd) {
     const struct {
         std::string content;
