@@ -712,21 +712,20 @@ enum __dazezir_ReaderClass {
     __dazezir_OTHER_READER
 };
 
+// The exact class of a reader whose type_info object is not one of the three above: a class has one such
+// object in all but unusual builds (a class seen from several shared libraries), so only then are the names
+// compared.
+__dazezir_ReaderClass __dazezir_exactReaderClassByName(const std::type_info& type);
+
 inline __dazezir_ReaderClass __dazezir_exactReaderClass(InputStreamReader* reader) {
     const std::type_info& type = typeid(*reader);
-    const std::type_info* const classes[] = {&typeid(BufferedFileInputStreamReader),
-                                             &typeid(FileInputStreamReader),
-                                             &typeid(StringInputStreamReader)};
-    // A class has one type_info object in all but unusual builds (a class seen from several shared
-    // libraries), so the addresses are compared first: telling one class from another then compares no type
-    // names.
-    for (int i = 0; i < 3; i++)
-        if (&type == classes[i])
-            return __dazezir_ReaderClass(i);
-    for (int i = 0; i < 3; i++)
-        if (type == *classes[i])
-            return __dazezir_ReaderClass(i);
-    return __dazezir_OTHER_READER;
+    if (&type == &typeid(BufferedFileInputStreamReader))
+        return __dazezir_BUFFERED_FILE_READER;
+    if (&type == &typeid(FileInputStreamReader))
+        return __dazezir_HANDLE_READER;
+    if (&type == &typeid(StringInputStreamReader))
+        return __dazezir_STRING_READER;
+    return __dazezir_exactReaderClassByName(type);
 }
 
 // Calls action(r) with the reader cast to its exact class when it is one of the three above, otherwise with
@@ -766,6 +765,14 @@ template <typename Action> void __dazezir_withExactReader(InputStreamReader* rea
 
 // elementIndex while no list read is under way.
 const int NO_ELEMENT_INDEX = 2147483647;
+
+// Marks a failure path (building a message, then ending the run) that the readers call, so that it is kept
+// out of them: a reader then saves no more registers than its common path needs.
+#if defined(__GNUC__) || defined(__clang__)
+#define DAZEZIR_COLD __attribute__((noinline, cold))
+#else
+#define DAZEZIR_COLD
+#endif
 
 // White space for a stream: tab, line feed, carriage return and space; nothing else (not EOF_CHAR).
 inline bool __dazezir_isStreamBlank(int c) {
@@ -2809,6 +2816,16 @@ void StringInputStreamReader::close() {}
 int StringInputStreamReader::getLine() {
     return -1;
 }
+
+__dazezir_ReaderClass __dazezir_exactReaderClassByName(const std::type_info& type) {
+    if (type == typeid(BufferedFileInputStreamReader))
+        return __dazezir_BUFFERED_FILE_READER;
+    if (type == typeid(FileInputStreamReader))
+        return __dazezir_HANDLE_READER;
+    if (type == typeid(StringInputStreamReader))
+        return __dazezir_STRING_READER;
+    return __dazezir_OTHER_READER;
+}
 // ---- end of framework/streams/char_sources.cpp ----
 // ---- framework/streams/in_stream.cpp ----
 // The input stream's core: opening and closing, and character-level reading under lenient or strict rules.
@@ -2872,6 +2889,15 @@ void inStreamCloseBeforeInit(InStream& stream) {
             handleReader->file = NULL;
     }
     stream.close();
+}
+
+// The failure of readChar(c), kept out of it so that the separators validators read between numbers pay
+// nothing for building the message.
+[[noreturn]] DAZEZIR_COLD void inStreamRejectCharacter(InStream& stream, int found, char expected) {
+    if (found == '\r' || found == '\n')
+        stream.quits(_pe, "Unexpected character #" + vtos(found) + ", but '" + expected + "' expected");
+    stream.quits(_pe,
+                 std::string("Unexpected character '") + char(found) + "', but '" + expected + "' expected");
 }
 
 } // namespace
@@ -3066,9 +3092,7 @@ char InStream::readChar(char c) {
     }
     if ((found & 0xFF) == static_cast<unsigned char>(c))
         return c;
-    if (found == '\r' || found == '\n')
-        quits(_pe, "Unexpected character #" + vtos(found) + ", but '" + c + "' expected");
-    quits(_pe, std::string("Unexpected character '") + char(found) + "', but '" + c + "' expected");
+    inStreamRejectCharacter(*this, found, c);
 }
 
 char InStream::readSpace() {
@@ -4063,30 +4087,37 @@ bool numbersHitsBound(double bound, double value) {
     return delta < ValidatorBoundsHit::EPS;
 }
 
-// The range check of every range form: kind is "Integer", "Unsigned integer", "Double" or "Strict double".
-// A violation is a wrong answer worded with the name and, during a list read, the element number; a value
-// within range on a strict stream with a name tells the validator which bounds it hit.
+// A range violation: a wrong answer worded with the name and, during a list read, the element number; kind
+// is "Integer", "Unsigned integer", "Double" or "Strict double". Kept out of the check, so that values within
+// range pay nothing for building the message.
+template <typename T>
+[[noreturn]] DAZEZIR_COLD void numbersRangeViolated(InStream& in, const char* kind, T value, T minv, T maxv,
+                                                    const std::string& name) {
+    std::string message = kind;
+    const std::string range =
+        "violates the range [" + numbersBoundText(minv) + ", " + numbersBoundText(maxv) + "]";
+    if (in.elementIndex == NO_ELEMENT_INDEX) {
+        if (name.empty())
+            message += " " + vtos(value) + " " + range;
+        else
+            message += " parameter [name=" + name + "] equals to " + vtos(value) + ", " + range;
+    } else {
+        if (name.empty())
+            message +=
+                " element [index=" + vtos(in.elementIndex) + "] equals to " + vtos(value) + ", " + range;
+        else
+            message += " element " + name + "[" + vtos(in.elementIndex) + "] equals to " + vtos(value) +
+                       ", " + range;
+    }
+    in.quits(_wa, message);
+}
+
+// The range check of every range form; a value within range on a strict stream with a name tells the
+// validator which bounds it hit.
 template <typename T>
 T numbersCheckRange(InStream& in, const char* kind, T value, T minv, T maxv, const std::string& name) {
-    if (value < minv || value > maxv) {
-        std::string message = kind;
-        const std::string range =
-            "violates the range [" + numbersBoundText(minv) + ", " + numbersBoundText(maxv) + "]";
-        if (in.elementIndex == NO_ELEMENT_INDEX) {
-            if (name.empty())
-                message += " " + vtos(value) + " " + range;
-            else
-                message += " parameter [name=" + name + "] equals to " + vtos(value) + ", " + range;
-        } else {
-            if (name.empty())
-                message +=
-                    " element [index=" + vtos(in.elementIndex) + "] equals to " + vtos(value) + ", " + range;
-            else
-                message += " element " + name + "[" + vtos(in.elementIndex) + "] equals to " + vtos(value) +
-                           ", " + range;
-        }
-        in.quits(_wa, message);
-    }
+    if (value < minv || value > maxv)
+        numbersRangeViolated(in, kind, value, minv, maxv, name);
     if (in.strict && !name.empty())
         validator.addBoundsHit(
             name, ValidatorBoundsHit(numbersHitsBound(minv, value), numbersHitsBound(maxv, value)));

@@ -136,3 +136,13 @@ void StringInputStreamReader::close() {}
 int StringInputStreamReader::getLine() {
     return -1;
 }
+
+__dazezir_ReaderClass __dazezir_exactReaderClassByName(const std::type_info& type) {
+    if (type == typeid(BufferedFileInputStreamReader))
+        return __dazezir_BUFFERED_FILE_READER;
+    if (type == typeid(FileInputStreamReader))
+        return __dazezir_HANDLE_READER;
+    if (type == typeid(StringInputStreamReader))
+        return __dazezir_STRING_READER;
+    return __dazezir_OTHER_READER;
+}

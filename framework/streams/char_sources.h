@@ -318,21 +318,20 @@ enum __dazezir_ReaderClass {
     __dazezir_OTHER_READER
 };
 
+// The exact class of a reader whose type_info object is not one of the three above: a class has one such
+// object in all but unusual builds (a class seen from several shared libraries), so only then are the names
+// compared.
+__dazezir_ReaderClass __dazezir_exactReaderClassByName(const std::type_info& type);
+
 inline __dazezir_ReaderClass __dazezir_exactReaderClass(InputStreamReader* reader) {
     const std::type_info& type = typeid(*reader);
-    const std::type_info* const classes[] = {&typeid(BufferedFileInputStreamReader),
-                                             &typeid(FileInputStreamReader),
-                                             &typeid(StringInputStreamReader)};
-    // A class has one type_info object in all but unusual builds (a class seen from several shared
-    // libraries), so the addresses are compared first: telling one class from another then compares no type
-    // names.
-    for (int i = 0; i < 3; i++)
-        if (&type == classes[i])
-            return __dazezir_ReaderClass(i);
-    for (int i = 0; i < 3; i++)
-        if (type == *classes[i])
-            return __dazezir_ReaderClass(i);
-    return __dazezir_OTHER_READER;
+    if (&type == &typeid(BufferedFileInputStreamReader))
+        return __dazezir_BUFFERED_FILE_READER;
+    if (&type == &typeid(FileInputStreamReader))
+        return __dazezir_HANDLE_READER;
+    if (&type == &typeid(StringInputStreamReader))
+        return __dazezir_STRING_READER;
+    return __dazezir_exactReaderClassByName(type);
 }
 
 // Calls action(r) with the reader cast to its exact class when it is one of the three above, otherwise with

@@ -64,6 +64,15 @@ void inStreamCloseBeforeInit(InStream& stream) {
     stream.close();
 }
 
+// The failure of readChar(c), kept out of it so that the separators validators read between numbers pay
+// nothing for building the message.
+[[noreturn]] DAZEZIR_COLD void inStreamRejectCharacter(InStream& stream, int found, char expected) {
+    if (found == '\r' || found == '\n')
+        stream.quits(_pe, "Unexpected character #" + vtos(found) + ", but '" + expected + "' expected");
+    stream.quits(_pe,
+                 std::string("Unexpected character '") + char(found) + "', but '" + expected + "' expected");
+}
+
 } // namespace
 
 void __dazezir_set_binary(std::FILE* file) {
@@ -256,9 +265,7 @@ char InStream::readChar(char c) {
     }
     if ((found & 0xFF) == static_cast<unsigned char>(c))
         return c;
-    if (found == '\r' || found == '\n')
-        quits(_pe, "Unexpected character #" + vtos(found) + ", but '" + c + "' expected");
-    quits(_pe, std::string("Unexpected character '") + char(found) + "', but '" + c + "' expected");
+    inStreamRejectCharacter(*this, found, c);
 }
 
 char InStream::readSpace() {

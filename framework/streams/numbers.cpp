@@ -425,30 +425,37 @@ bool numbersHitsBound(double bound, double value) {
     return delta < ValidatorBoundsHit::EPS;
 }
 
-// The range check of every range form: kind is "Integer", "Unsigned integer", "Double" or "Strict double".
-// A violation is a wrong answer worded with the name and, during a list read, the element number; a value
-// within range on a strict stream with a name tells the validator which bounds it hit.
+// A range violation: a wrong answer worded with the name and, during a list read, the element number; kind
+// is "Integer", "Unsigned integer", "Double" or "Strict double". Kept out of the check, so that values within
+// range pay nothing for building the message.
+template <typename T>
+[[noreturn]] DAZEZIR_COLD void numbersRangeViolated(InStream& in, const char* kind, T value, T minv, T maxv,
+                                                    const std::string& name) {
+    std::string message = kind;
+    const std::string range =
+        "violates the range [" + numbersBoundText(minv) + ", " + numbersBoundText(maxv) + "]";
+    if (in.elementIndex == NO_ELEMENT_INDEX) {
+        if (name.empty())
+            message += " " + vtos(value) + " " + range;
+        else
+            message += " parameter [name=" + name + "] equals to " + vtos(value) + ", " + range;
+    } else {
+        if (name.empty())
+            message +=
+                " element [index=" + vtos(in.elementIndex) + "] equals to " + vtos(value) + ", " + range;
+        else
+            message += " element " + name + "[" + vtos(in.elementIndex) + "] equals to " + vtos(value) +
+                       ", " + range;
+    }
+    in.quits(_wa, message);
+}
+
+// The range check of every range form; a value within range on a strict stream with a name tells the
+// validator which bounds it hit.
 template <typename T>
 T numbersCheckRange(InStream& in, const char* kind, T value, T minv, T maxv, const std::string& name) {
-    if (value < minv || value > maxv) {
-        std::string message = kind;
-        const std::string range =
-            "violates the range [" + numbersBoundText(minv) + ", " + numbersBoundText(maxv) + "]";
-        if (in.elementIndex == NO_ELEMENT_INDEX) {
-            if (name.empty())
-                message += " " + vtos(value) + " " + range;
-            else
-                message += " parameter [name=" + name + "] equals to " + vtos(value) + ", " + range;
-        } else {
-            if (name.empty())
-                message +=
-                    " element [index=" + vtos(in.elementIndex) + "] equals to " + vtos(value) + ", " + range;
-            else
-                message += " element " + name + "[" + vtos(in.elementIndex) + "] equals to " + vtos(value) +
-                           ", " + range;
-        }
-        in.quits(_wa, message);
-    }
+    if (value < minv || value > maxv)
+        numbersRangeViolated(in, kind, value, minv, maxv, name);
     if (in.strict && !name.empty())
         validator.addBoundsHit(
             name, ValidatorBoundsHit(numbersHitsBound(minv, value), numbersHitsBound(maxv, value)));
