@@ -520,6 +520,16 @@ inline int FileInputStreamReader::getLine() {
     return line;
 }
 
+// The eight bytes at text as one 64-bit word, the first one in the low byte whatever the machine's byte
+// order; written out byte by byte, which compilers turn into one load where the byte order allows. The
+// word-at-a-time scans of tokens and digits read through it.
+inline unsigned long long __dazezir_loadEight(const char* text) {
+    const unsigned char* const b = reinterpret_cast<const unsigned char*>(text);
+    return (unsigned long long)b[0] | (unsigned long long)b[1] << 8 | (unsigned long long)b[2] << 16 |
+           (unsigned long long)b[3] << 24 | (unsigned long long)b[4] << 32 | (unsigned long long)b[5] << 40 |
+           (unsigned long long)b[6] << 48 | (unsigned long long)b[7] << 56;
+}
+
 // The first byte in [from, to) that stop accepts or that is 0xFF (the byte of an end mark), or to.
 template <typename StopPredicate>
 const char* __dazezir_scanToStop(const StopPredicate& stop, const char* from, const char* to) {
@@ -3126,18 +3136,14 @@ struct TokenReaderStopAtBlank {
 };
 
 // The first byte in [from, to) that is a control character, a space or 0xFF (so every byte that may be white
-// space or an end mark), or to. Eight bytes go at a time as one 64-bit word (first byte in the low byte,
-// whatever the machine's byte order), tested with the borrow trick: in word - 0x21 * ones, a byte below
-// 0x21 gets its top bit set, and in ~word - ones, a byte 0xFF does. A borrow can only flag bytes above a
-// flagged one, so the lowest flag marks the first such byte.
+// space or an end mark), or to. Eight bytes go at a time as one 64-bit word (__dazezir_loadEight), tested
+// with the borrow trick: in word - 0x21 * ones, a byte below 0x21 gets its top bit set, and in ~word - ones,
+// a byte 0xFF does. A borrow can only flag bytes above a flagged one, so the lowest flag marks the first
+// such byte.
 const char* tokenReaderFindControlOrFF(const char* from, const char* to) {
     const unsigned long long ones = 0x0101010101010101ULL, highBits = 0x8080808080808080ULL;
     for (; to - from >= 8; from += 8) {
-        const unsigned char* const b = reinterpret_cast<const unsigned char*>(from);
-        const unsigned long long word = (unsigned long long)b[0] | (unsigned long long)b[1] << 8 |
-                                        (unsigned long long)b[2] << 16 | (unsigned long long)b[3] << 24 |
-                                        (unsigned long long)b[4] << 32 | (unsigned long long)b[5] << 40 |
-                                        (unsigned long long)b[6] << 48 | (unsigned long long)b[7] << 56;
+        const unsigned long long word = __dazezir_loadEight(from);
         unsigned long long flags = (((word - 0x21 * ones) & ~word) | ((~word - ones) & word)) & highBits;
         if (flags != 0) {
 #if defined(__GNUC__)
@@ -3696,16 +3702,7 @@ bool numbersIsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The eight characters at text as one 64-bit word, the first one in the low byte whatever the machine's
-// byte order; written out byte by byte, which compilers turn into one load where the byte order allows.
-inline unsigned long long numbersLoadEight(const char* text) {
-    const unsigned char* const b = reinterpret_cast<const unsigned char*>(text);
-    return (unsigned long long)b[0] | (unsigned long long)b[1] << 8 | (unsigned long long)b[2] << 16 |
-           (unsigned long long)b[3] << 24 | (unsigned long long)b[4] << 32 | (unsigned long long)b[5] << 40 |
-           (unsigned long long)b[6] << 48 | (unsigned long long)b[7] << 56;
-}
-
-// The value of eight digit characters loaded by numbersLoadEight; false when one of them is not a digit.
+// The value of eight digit characters loaded by __dazezir_loadEight; false when one of them is not a digit.
 inline bool numbersEightDigits(unsigned long long word, unsigned long long& value) {
     // Every byte must be 0x30 to 0x39: its high half 3, and adding 6 must keep it so.
     if (((word & 0xF0F0F0F0F0F0F0F0ULL) | (((word + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) >> 4)) !=
@@ -3756,14 +3753,14 @@ inline NumbersDigits numbersDigitsValue(const char* text, size_t from, size_t le
     unsigned long long before = numbersLowBytes(from);
     size_t at = 0;
     for (; length - at >= 8; at += 8) {
-        if (!numbersEightDigits((numbersLoadEight(text + at) & ~before) | (zeros & before), eight))
+        if (!numbersEightDigits((__dazezir_loadEight(text + at) & ~before) | (zeros & before), eight))
             return invalid;
         result = result * 100000000ULL + eight;
         before = 0;
     }
     const size_t rest = length - at;
     const unsigned long long taken = numbersLowBytes(8 - rest);
-    if (!numbersEightDigits((numbersLoadEight(text + length - 8) & ~taken) | (zeros & taken), eight))
+    if (!numbersEightDigits((__dazezir_loadEight(text + length - 8) & ~taken) | (zeros & taken), eight))
         return invalid;
     const NumbersDigits digits = {result * powersOfTen[rest] + eight, true};
     return digits;

@@ -126,6 +126,16 @@ inline int FileInputStreamReader::getLine() {
     return line;
 }
 
+// The eight bytes at text as one 64-bit word, the first one in the low byte whatever the machine's byte
+// order; written out byte by byte, which compilers turn into one load where the byte order allows. The
+// word-at-a-time scans of tokens and digits read through it.
+inline unsigned long long __dazezir_loadEight(const char* text) {
+    const unsigned char* const b = reinterpret_cast<const unsigned char*>(text);
+    return (unsigned long long)b[0] | (unsigned long long)b[1] << 8 | (unsigned long long)b[2] << 16 |
+           (unsigned long long)b[3] << 24 | (unsigned long long)b[4] << 32 | (unsigned long long)b[5] << 40 |
+           (unsigned long long)b[6] << 48 | (unsigned long long)b[7] << 56;
+}
+
 // The first byte in [from, to) that stop accepts or that is 0xFF (the byte of an end mark), or to.
 template <typename StopPredicate>
 const char* __dazezir_scanToStop(const StopPredicate& stop, const char* from, const char* to) {

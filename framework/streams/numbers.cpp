@@ -34,16 +34,7 @@ bool numbersIsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The eight characters at text as one 64-bit word, the first one in the low byte whatever the machine's
-// byte order; written out byte by byte, which compilers turn into one load where the byte order allows.
-inline unsigned long long numbersLoadEight(const char* text) {
-    const unsigned char* const b = reinterpret_cast<const unsigned char*>(text);
-    return (unsigned long long)b[0] | (unsigned long long)b[1] << 8 | (unsigned long long)b[2] << 16 |
-           (unsigned long long)b[3] << 24 | (unsigned long long)b[4] << 32 | (unsigned long long)b[5] << 40 |
-           (unsigned long long)b[6] << 48 | (unsigned long long)b[7] << 56;
-}
-
-// The value of eight digit characters loaded by numbersLoadEight; false when one of them is not a digit.
+// The value of eight digit characters loaded by __dazezir_loadEight; false when one of them is not a digit.
 inline bool numbersEightDigits(unsigned long long word, unsigned long long& value) {
     // Every byte must be 0x30 to 0x39: its high half 3, and adding 6 must keep it so.
     if (((word & 0xF0F0F0F0F0F0F0F0ULL) | (((word + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) >> 4)) !=
@@ -94,14 +85,14 @@ inline NumbersDigits numbersDigitsValue(const char* text, size_t from, size_t le
     unsigned long long before = numbersLowBytes(from);
     size_t at = 0;
     for (; length - at >= 8; at += 8) {
-        if (!numbersEightDigits((numbersLoadEight(text + at) & ~before) | (zeros & before), eight))
+        if (!numbersEightDigits((__dazezir_loadEight(text + at) & ~before) | (zeros & before), eight))
             return invalid;
         result = result * 100000000ULL + eight;
         before = 0;
     }
     const size_t rest = length - at;
     const unsigned long long taken = numbersLowBytes(8 - rest);
-    if (!numbersEightDigits((numbersLoadEight(text + length - 8) & ~taken) | (zeros & taken), eight))
+    if (!numbersEightDigits((__dazezir_loadEight(text + length - 8) & ~taken) | (zeros & taken), eight))
         return invalid;
     const NumbersDigits digits = {result * powersOfTen[rest] + eight, true};
     return digits;

@@ -11,18 +11,14 @@ struct TokenReaderStopAtBlank {
 };
 
 // The first byte in [from, to) that is a control character, a space or 0xFF (so every byte that may be white
-// space or an end mark), or to. Eight bytes go at a time as one 64-bit word (first byte in the low byte,
-// whatever the machine's byte order), tested with the borrow trick: in word - 0x21 * ones, a byte below
-// 0x21 gets its top bit set, and in ~word - ones, a byte 0xFF does. A borrow can only flag bytes above a
-// flagged one, so the lowest flag marks the first such byte.
+// space or an end mark), or to. Eight bytes go at a time as one 64-bit word (__dazezir_loadEight), tested
+// with the borrow trick: in word - 0x21 * ones, a byte below 0x21 gets its top bit set, and in ~word - ones,
+// a byte 0xFF does. A borrow can only flag bytes above a flagged one, so the lowest flag marks the first
+// such byte.
 const char* tokenReaderFindControlOrFF(const char* from, const char* to) {
     const unsigned long long ones = 0x0101010101010101ULL, highBits = 0x8080808080808080ULL;
     for (; to - from >= 8; from += 8) {
-        const unsigned char* const b = reinterpret_cast<const unsigned char*>(from);
-        const unsigned long long word = (unsigned long long)b[0] | (unsigned long long)b[1] << 8 |
-                                        (unsigned long long)b[2] << 16 | (unsigned long long)b[3] << 24 |
-                                        (unsigned long long)b[4] << 32 | (unsigned long long)b[5] << 40 |
-                                        (unsigned long long)b[6] << 48 | (unsigned long long)b[7] << 56;
+        const unsigned long long word = __dazezir_loadEight(from);
         unsigned long long flags = (((word - 0x21 * ones) & ~word) | ((~word - ones) & word)) & highBits;
         if (flags != 0) {
 #if defined(__GNUC__)
