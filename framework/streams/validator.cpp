@@ -28,9 +28,8 @@ Validator::Validator() : registeredFromCommandLine(false), testset("tests"), las
 
 void Validator::recordBoundsHit(const std::string& name, ValidatorBoundsHit hit) {
     // Names that carry a number or an index (a1, x[0]) would flood the log with one line per element.
-    for (size_t i = 0; i < name.length(); i++)
-        if ((name[i] >= '0' && name[i] <= '9') || (signed char)name[i] < 32)
-            return;
+    if (name.find_first_of("0123456789") != std::string::npos || validatorHasRestrictedChar(name))
+        return;
     ValidatorBoundsHit& entry = boundsHits[name];
     entry.minValueHit = entry.minValueHit || hit.minValueHit;
     entry.maxValueHit = entry.maxValueHit || hit.maxValueHit;
