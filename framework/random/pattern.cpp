@@ -413,29 +413,24 @@ pattern::pattern(std::string s)
     }
 }
 
-// The copy is made level by level: each node copied without its children gets copies of its original's
-// children, which are then filled in the same way from a list of pairs still to copy.
-pattern::pattern(const pattern& other)
-    : sourceText(other.sourceText), children(), chars(other.chars), from(other.from), to(other.to),
-      treeText(other.treeText), textBegin(other.textBegin), textLength(other.textLength) {
+// The copy is made node by node from a list of pairs still to copy: each node taken from the list gets its
+// original's fields and as many empty children, which go on the list with their originals.
+pattern::pattern(const pattern& other) : pattern() {
     std::vector<std::pair<pattern*, const pattern*>> pending(1, std::make_pair(this, &other));
     while (!pending.empty()) {
         pattern& copy = *pending.back().first;
         const pattern& original = *pending.back().second;
         pending.pop_back();
+        copy.sourceText = original.sourceText;
+        copy.chars = original.chars;
+        copy.from = original.from;
+        copy.to = original.to;
+        copy.treeText = original.treeText;
+        copy.textBegin = original.textBegin;
+        copy.textLength = original.textLength;
         copy.children.reserve(original.children.size());
-        for (size_t i = 0; i < original.children.size(); i++) {
-            const pattern& child = original.children[i];
+        for (size_t i = 0; i < original.children.size(); i++)
             copy.children.push_back(pattern());
-            pattern& childCopy = copy.children.back();
-            childCopy.sourceText = child.sourceText;
-            childCopy.chars = child.chars;
-            childCopy.from = child.from;
-            childCopy.to = child.to;
-            childCopy.treeText = child.treeText;
-            childCopy.textBegin = child.textBegin;
-            childCopy.textLength = child.textLength;
-        }
         for (size_t i = 0; i < original.children.size(); i++)
             pending.push_back(std::make_pair(&copy.children[i], &original.children[i]));
     }
