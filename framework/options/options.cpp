@@ -5,6 +5,8 @@
 
 #include "run/verdicts.h"
 
+namespace dazezir {
+
 namespace {
 
 // How far parseExponentialOptValue moves the point at most. Beyond it the expanded text would be thousands
@@ -50,7 +52,7 @@ int optionsWrapToInt(unsigned int u) {
 
 } // namespace
 
-int getOptType(char* s) {
+DAZEZIR_INLINE int getOptType(char* s) {
     if (s == NULL || s[0] != '-' || s[1] == 0)
         return 0;
     if (optionsIsKeyLetter(s[1]))
@@ -60,8 +62,8 @@ int getOptType(char* s) {
     return 0;
 }
 
-unsigned int parseOpt(unsigned int argc, char** argv, unsigned int index,
-                      std::map<std::string, std::string>& opts) {
+DAZEZIR_INLINE unsigned int parseOpt(unsigned int argc, char** argv, unsigned int index,
+                                     std::map<std::string, std::string>& opts) {
     if (index >= argc)
         return 0;
     const int type = getOptType(argv[index]);
@@ -88,7 +90,7 @@ unsigned int parseOpt(unsigned int argc, char** argv, unsigned int index,
     return consumed;
 }
 
-void prepareOpts(int argc, char** argv) {
+DAZEZIR_INLINE void prepareOpts(int argc, char** argv) {
     if (argc <= 0)
         __dazezir_fail("Opts: expected argc>=0 but found " + vtos(argc));
     __dazezir_opts.clear();
@@ -102,41 +104,41 @@ void prepareOpts(int argc, char** argv) {
     __dazezir_argv.swap(arguments);
 }
 
-std::string __dazezir_indexToArgv(int index) {
+DAZEZIR_INLINE std::string __dazezir_indexToArgv(int index) {
     if (index < 0 || (unsigned long)index >= (unsigned long)__dazezir_argv.size())
         __dazezir_fail("Opts: index '" + vtos(index) + "' is out of range [0," +
                        vtos((unsigned long)__dazezir_argv.size()) + ")");
     return __dazezir_argv[index];
 }
 
-std::string __dazezir_keyToOpts(const std::string& key) {
+DAZEZIR_INLINE std::string __dazezir_keyToOpts(const std::string& key) {
     const std::map<std::string, std::string>::const_iterator found = __dazezir_opts.find(key);
     if (found == __dazezir_opts.end())
         __dazezir_fail("Opts: unknown key '" + __dazezir_part(key) + "'");
     return found->second;
 }
 
-bool has_opt(std::string key) {
+DAZEZIR_INLINE bool has_opt(std::string key) {
     return __dazezir_opts.count(key) != 0;
 }
 
-std::string opt(int index) {
+DAZEZIR_INLINE std::string opt(int index) {
     return __dazezir_indexToArgv(index);
 }
 
-std::string opt(const std::string& key) {
+DAZEZIR_INLINE std::string opt(const std::string& key) {
     return __dazezir_keyToOpts(key);
 }
 
-template <> std::string opt<std::string>(int index) {
+template <> DAZEZIR_INLINE std::string opt<std::string>(int index) {
     return opt(index);
 }
 
-template <> std::string opt<std::string>(const std::string& key) {
+template <> DAZEZIR_INLINE std::string opt<std::string>(const std::string& key) {
     return opt(key);
 }
 
-template <> bool opt<bool>(int index) {
+template <> DAZEZIR_INLINE bool opt<bool>(int index) {
     const std::string text = __dazezir_indexToArgv(index);
     bool value = false;
     if (!optionsTextToBool(text, value))
@@ -145,7 +147,7 @@ template <> bool opt<bool>(int index) {
     return value;
 }
 
-template <> bool opt<bool>(const std::string& key) {
+template <> DAZEZIR_INLINE bool opt<bool>(const std::string& key) {
     const std::map<std::string, std::string>::const_iterator found = __dazezir_opts.find(key);
     if (found == __dazezir_opts.end())
         return false;
@@ -156,7 +158,7 @@ template <> bool opt<bool>(const std::string& key) {
     return value;
 }
 
-template <> int optValueToIntegral<int>(const std::string& s, bool nonNegative) {
+template <> DAZEZIR_INLINE int optValueToIntegral<int>(const std::string& s, bool nonNegative) {
     const std::string t = parseExponentialOptValue(s);
     if (t.empty())
         __dazezir_fail("Opts: expected integer but '" + __dazezir_part(s) + "' found");
@@ -185,7 +187,7 @@ template <> int optValueToIntegral<int>(const std::string& s, bool nonNegative) 
     return result;
 }
 
-long double optValueToLongDouble(const std::string& s) {
+DAZEZIR_INLINE long double optValueToLongDouble(const std::string& s) {
     const std::string t = parseExponentialOptValue(s);
     if (t.empty())
         __dazezir_fail("Opts: expected float number but '" + __dazezir_part(s) + "' found");
@@ -217,7 +219,7 @@ long double optValueToLongDouble(const std::string& s) {
     return sign * value;
 }
 
-std::string parseExponentialOptValue(const std::string& s) {
+DAZEZIR_INLINE std::string parseExponentialOptValue(const std::string& s) {
     const std::string::size_type letter = s.find_first_of("eE");
     if (letter == std::string::npos)
         return s;
@@ -282,3 +284,5 @@ std::string parseExponentialOptValue(const std::string& s) {
         digits.insert(0, 1, '0');
     return negative ? "-" + digits : digits;
 }
+
+} // namespace dazezir

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace dazezir {
+
 // All arguments by position, the program name at index 0.
 extern std::vector<std::string> __dazezir_argv;
 // Named options by key; a later value of a key replaces an earlier one.
@@ -73,5 +75,7 @@ long double optValueToLongDouble(const std::string& s);
 // s rewritten without its exponent: parseExponentialOptValue("1.5e3") == "1500". An exponent beyond
 // +-10000 is refused rather than expanded.
 std::string parseExponentialOptValue(const std::string& s);
+
+} // namespace dazezir
 
 #endif

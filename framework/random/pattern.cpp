@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <climits>
 
+namespace dazezir {
+
 // A pattern text is read in units: a backslash with the character after it (that character, literally), a
 // lone backslash at the very end (the character with code 0), or any other single character. Reading from
 // the start, a unit begins exactly where the run of backslashes before it has even length, so a position
@@ -213,7 +215,7 @@ bool patternUnbalanced(const std::string& p, size_t begin, size_t end) {
 
 } // namespace
 
-pattern::pattern()
+DAZEZIR_INLINE pattern::pattern()
     : sourceText(), children(), chars(), from(0), to(0), treeText(), textBegin(0), textLength(0) {}
 
 // Builds the tree from the top down, one node at a time, with a stack of the nodes still to build instead
@@ -228,7 +230,7 @@ pattern::pattern()
 //   when the leading element before it has as many "(" as ")", and it has no separators (its parent had
 //   none at that depth);
 // - a text starting with "(" is a group when the parenthesis closes at its last character.
-pattern::pattern(std::string s)
+DAZEZIR_INLINE pattern::pattern(std::string s)
     : sourceText(s), children(), chars(), from(0), to(0), treeText(), textBegin(0), textLength(0) {
     const std::shared_ptr<const std::string> text =
         std::make_shared<std::string>(patternWithoutCommandSpaces(s));
@@ -415,7 +417,7 @@ pattern::pattern(std::string s)
 
 // The copy is made node by node from a list of pairs still to copy: each node taken from the list gets its
 // original's fields and as many empty children, which go on the list with their originals.
-pattern::pattern(const pattern& other) : pattern() {
+DAZEZIR_INLINE pattern::pattern(const pattern& other) : pattern() {
     std::vector<std::pair<pattern*, const pattern*>> pending(1, std::make_pair(this, &other));
     while (!pending.empty()) {
         pattern& copy = *pending.back().first;
@@ -436,7 +438,7 @@ pattern::pattern(const pattern& other) : pattern() {
     }
 }
 
-pattern& pattern::operator=(const pattern& other) {
+DAZEZIR_INLINE pattern& pattern::operator=(const pattern& other) {
     if (this != &other) {
         pattern copy(other);
         *this = std::move(copy);
@@ -446,7 +448,7 @@ pattern& pattern::operator=(const pattern& other) {
 
 // The descendants are taken out of the tree into a flat list, each one's children moved to the list before
 // it is destroyed, so that no node is destroyed with children of its own.
-pattern::~pattern() {
+DAZEZIR_INLINE pattern::~pattern() {
     std::vector<pattern> pending;
     pending.swap(children);
     while (!pending.empty()) {
@@ -458,19 +460,19 @@ pattern::~pattern() {
     }
 }
 
-std::string pattern::src() const {
+DAZEZIR_INLINE std::string pattern::src() const {
     return treeText ? treeText->substr(textBegin, textLength) : sourceText;
 }
 
-bool pattern::matches(const std::string& s) const {
+DAZEZIR_INLINE bool pattern::matches(const std::string& s) const {
     return patternMatchesFrom(*this, s, 0);
 }
 
-bool pattern::matches(const std::string& s, unsigned int pos) const {
+DAZEZIR_INLINE bool pattern::matches(const std::string& s, unsigned int pos) const {
     return patternMatchesFrom(*this, s, pos);
 }
 
-std::string pattern::next(random_t& rnd) const {
+DAZEZIR_INLINE std::string pattern::next(random_t& rnd) const {
     std::string result;
     // Each node appends its own run before the chosen child's text, so following the chosen child in a
     // loop draws and appends in the same order as recursing would.
@@ -492,7 +494,7 @@ std::string pattern::next(random_t& rnd) const {
     }
 }
 
-bool __pattern_isCommandChar(const std::string& s, unsigned int pos, char value) {
+DAZEZIR_INLINE bool __pattern_isCommandChar(const std::string& s, unsigned int pos, char value) {
     if (pos >= s.size() || s[pos] != value)
         return false;
     size_t backslashes = 0;
@@ -500,3 +502,5 @@ bool __pattern_isCommandChar(const std::string& s, unsigned int pos, char value)
         backslashes++;
     return backslashes % 2 == 0;
 }
+
+} // namespace dazezir

@@ -8,20 +8,22 @@
 #include "run/roles.h"
 #include "streams/in_stream.h"
 
+namespace dazezir {
+
 const long long random_t::multiplier;
 const long long random_t::addend;
 const long long random_t::mask;
 
-random_t::random_t() : seed(3905348978240129619LL) {}
+DAZEZIR_INLINE random_t::random_t() : seed(3905348978240129619LL) {}
 
 // All arithmetic on the state is done unsigned, so that the wrap-around modulo 2^64 is defined.
-void random_t::step() {
+DAZEZIR_INLINE void random_t::step() {
     seed =
         (long long)(((unsigned long long)seed * (unsigned long long)multiplier + (unsigned long long)addend) &
                     (unsigned long long)mask);
 }
 
-void random_t::setSeed(int argc, char* argv[]) {
+DAZEZIR_INLINE void random_t::setSeed(int argc, char* argv[]) {
     unsigned long long hash = 3905348978240129619ULL;
     for (int i = 1; i < argc; i++) {
         for (const char* c = argv[i]; *c != 0; c++) {
@@ -34,7 +36,7 @@ void random_t::setSeed(int argc, char* argv[]) {
     seed = (long long)(hash & (unsigned long long)mask);
 }
 
-long long random_t::nextBits(int bits) {
+DAZEZIR_INLINE long long random_t::nextBits(int bits) {
     if (bits < 0)
         __dazezir_fail("random_t::nextBits(int bits): n must be non-negative");
     if (bits <= 48) {
@@ -51,7 +53,7 @@ long long random_t::nextBits(int bits) {
     return ((first >> 17) << 32) ^ (second >> lowShift);
 }
 
-long long random_t::next(long long n) {
+DAZEZIR_INLINE long long random_t::next(long long n) {
     if (n <= 0)
         __dazezir_fail("random_t::next(long long n): n must be positive");
     const long long limit = 9223372036854775807LL / n * n;
@@ -61,7 +63,7 @@ long long random_t::next(long long n) {
     return bits % n;
 }
 
-void registerGen(int argc, char* argv[], int randomGeneratorVersion) {
+DAZEZIR_INLINE void registerGen(int argc, char* argv[], int randomGeneratorVersion) {
     if ((unsigned int)randomGeneratorVersion > 1)
         quitf(_fail, "Random generator version is expected to be 0 or 1.");
     random_t::version = randomGeneratorVersion;
@@ -72,7 +74,7 @@ void registerGen(int argc, char* argv[], int randomGeneratorVersion) {
     prepareOpts(argc, argv);
 }
 
-void registerGen(int argc, char* argv[]) {
+DAZEZIR_INLINE void registerGen(int argc, char* argv[]) {
     std::fprintf(stderr, "Use registerGen(argc, argv, 0) or registerGen(argc, argv, 1)."
                          " The third parameter stands for the random generator version."
                          " If you are trying to compile old generator use macro -DUSE_RND_AS_BEFORE_087 or "
@@ -81,17 +83,20 @@ void registerGen(int argc, char* argv[]) {
     registerGen(argc, argv, 0);
 }
 
+} // namespace dazezir
+
 // These replace the runtime's functions for the whole program: a generator draws from rnd only.
 extern "C" int rand(void) {
-    quitf(_fail, "Don't use rand(), use rnd.next() instead");
+    dazezir::quitf(dazezir::_fail, "Don't use rand(), use rnd.next() instead");
 }
 
 extern "C" void srand(unsigned int seed) {
-    quitf(_fail,
-          "Don't use srand(), you should use 'registerGen(argc, argv, 1);' to initialize generator seed by "
-          "hash code "
-          "of the command line params. The third parameter is randomGeneratorVersion (currently the latest "
-          "is 1) "
-          "[ignored seed=%u].",
-          seed);
+    dazezir::quitf(
+        dazezir::_fail,
+        "Don't use srand(), you should use 'registerGen(argc, argv, 1);' to initialize generator seed by "
+        "hash code "
+        "of the command line params. The third parameter is randomGeneratorVersion (currently the latest "
+        "is 1) "
+        "[ignored seed=%u].",
+        seed);
 }

@@ -7,6 +7,8 @@
 
 #include "run/verdicts.h"
 
+namespace dazezir {
+
 class random_t {
 public:
     static const long long multiplier = 0x5DEECE66DLL;
@@ -65,5 +67,7 @@ void registerGen(int argc, char* argv[], int randomGeneratorVersion);
 
 // The same with version 0, after printing an advice text on standard error.
 void registerGen(int argc, char* argv[]);
+
+} // namespace dazezir
 
 #endif

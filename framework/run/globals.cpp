@@ -9,6 +9,8 @@
 
 #include "dazezir.h"
 
+namespace dazezir {
+
 // Constant initialisation: no code runs for these.
 TDazezirMode dazezirMode = _unknown;
 bool DazezirFinalizeGuard::alive = true;
@@ -38,3 +40,5 @@ __dazezir_ToutWatch __dazezir_toutWatch;
 std::fstream tout;
 std::vector<std::string> __dazezir_argv;
 std::map<std::string, std::string> __dazezir_opts;
+
+} // namespace dazezir

@@ -9,15 +9,17 @@
 #include <windows.h>
 #else
 #include <unistd.h>
+
+namespace dazezir {
 #endif
 
 #if defined(_WIN32)
 
-void __dazezir_setConsoleAttribute(unsigned short attribute) {
+DAZEZIR_INLINE void __dazezir_setConsoleAttribute(unsigned short attribute) {
     SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), attribute);
 }
 
-void __dazezir_setUntranslatedMode(std::FILE* file) {
+DAZEZIR_INLINE void __dazezir_setUntranslatedMode(std::FILE* file) {
     if (file != NULL)
         _setmode(_fileno(file), 0x8000);
 }
@@ -34,7 +36,7 @@ bool colorsWanted() {
 
 // Attribute bits 1 blue, 2 green, 4 red map to the ANSI colour numbers (red 1, green 2, blue 4), intensity
 // to the bright range; the default grey 7 restores the terminal's own colours.
-void __dazezir_setConsoleAttribute(unsigned short attribute) {
+DAZEZIR_INLINE void __dazezir_setConsoleAttribute(unsigned short attribute) {
     if (!colorsWanted())
         return;
     if ((attribute & 15) == 7) {
@@ -46,6 +48,8 @@ void __dazezir_setConsoleAttribute(unsigned short attribute) {
 }
 
 // Line ends are never translated here: every byte already reaches the reader unchanged.
-void __dazezir_setUntranslatedMode(std::FILE*) {}
+DAZEZIR_INLINE void __dazezir_setUntranslatedMode(std::FILE*) {}
 
 #endif
+
+} // namespace dazezir

@@ -4,6 +4,10 @@
 
 #include <cstdio>
 
+#include "text/compiler.h"
+
+namespace dazezir {
+
 // Sets a console text attribute (1 blue, 2 green, 4 red, 8 intensity; 7 is the default grey). Here it
 // writes an ANSI colour sequence on standard error, only when standard error is a terminal and NO_COLOR is
 // not set, so judges and tests see plain text.
@@ -11,5 +15,7 @@ void __dazezir_setConsoleAttribute(unsigned short attribute);
 
 // Switches the handle's descriptor to untranslated mode where the C runtime translates line ends.
 void __dazezir_setUntranslatedMode(std::FILE* file);
+
+} // namespace dazezir
 
 #endif

@@ -6,6 +6,8 @@
 
 #include "run/verdicts.h"
 
+namespace dazezir {
+
 // The score of the last points verdict; infinite until one is given.
 extern double __dazezir_points;
 
@@ -48,5 +50,7 @@ template <>
 template <>
 [[noreturn]] void expectedButFound<const char*>(TResult result, const char* expected, const char* found,
                                                 const char* prependFormat, ...);
+
+} // namespace dazezir
 
 #endif

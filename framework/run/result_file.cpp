@@ -6,7 +6,9 @@
 
 #include "run/points.h"
 
-void InStream::xmlSafeWrite(std::FILE* file, const char* msg) {
+namespace dazezir {
+
+DAZEZIR_INLINE void InStream::xmlSafeWrite(std::FILE* file, const char* msg) {
     for (const char* p = msg; *p != 0; p++) {
         switch (*p) {
         case '&':
@@ -55,7 +57,7 @@ void writeOpeningElement(InStream& stream, std::FILE* file, TResult result) {
 
 } // namespace
 
-void __dazezir_writeResultFile(InStream& stream, TResult result, const std::string& message) {
+DAZEZIR_INLINE void __dazezir_writeResultFile(InStream& stream, TResult result, const std::string& message) {
     std::FILE* file = std::fopen(resultName.c_str(), "w");
     if (file == NULL)
         failToWrite(stream);
@@ -71,3 +73,5 @@ void __dazezir_writeResultFile(InStream& stream, TResult result, const std::stri
     if (std::fclose(file) != 0)
         failToWrite(stream);
 }
+
+} // namespace dazezir

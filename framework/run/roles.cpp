@@ -12,6 +12,8 @@
 #include "streams/numbers.h"
 #include "streams/validator.h"
 
+namespace dazezir {
+
 namespace {
 
 const std::string usagePrefix = "Program must be run with the following arguments: ";
@@ -42,7 +44,7 @@ void takeResultSettings(int argc, char* argv[], const std::string& usage) {
 
 } // namespace
 
-DazezirFinalizeGuard::~DazezirFinalizeGuard() {
+DAZEZIR_INLINE DazezirFinalizeGuard::~DazezirFinalizeGuard() {
     __dazezir_markExiting();
     const bool wasAlive = alive;
     alive = false;
@@ -55,12 +57,12 @@ DazezirFinalizeGuard::~DazezirFinalizeGuard() {
     validator.writeTestOverviewLog();
 }
 
-void __dazezir_closeTestOutput() {
+DAZEZIR_INLINE void __dazezir_closeTestOutput() {
     if (!__dazezir_ToutWatch::toutDestroyed && tout.is_open())
         tout.close();
 }
 
-void __dazezir_ensuresPreconditions() {
+DAZEZIR_INLINE void __dazezir_ensuresPreconditions() {
     const unsigned long long patterns[2] = {0x7FF8000000000000ULL, 0xFFF8000000000000ULL};
     for (int i = 0; i < 2; i++) {
         double value = 0;
@@ -71,7 +73,7 @@ void __dazezir_ensuresPreconditions() {
     }
 }
 
-void registerDazezirCmd(int argc, char* argv[]) {
+DAZEZIR_INLINE void registerDazezirCmd(int argc, char* argv[]) {
     beginRegistration(_checker);
     if (argc > 1 && equals(argv[1], "--help"))
         __dazezir_help();
@@ -83,7 +85,7 @@ void registerDazezirCmd(int argc, char* argv[]) {
     ans.init(argv[3], _answer);
 }
 
-void registerDazezir(int argc, ...) {
+DAZEZIR_INLINE void registerDazezir(int argc, ...) {
     if (argc < 3 || argc > 5)
         quit(_fail, usagePrefix + checkerUsage);
     std::vector<char*> arguments(size_t(argc) + 1, (char*)NULL);
@@ -95,7 +97,7 @@ void registerDazezir(int argc, ...) {
     registerDazezirCmd(argc + 1, &arguments[0]);
 }
 
-void registerInteraction(int argc, char* argv[]) {
+DAZEZIR_INLINE void registerInteraction(int argc, char* argv[]) {
     beginRegistration(_interactor);
     if (argc > 1 && equals(argv[1], "--help"))
         __dazezir_help();
@@ -113,13 +115,13 @@ void registerInteraction(int argc, char* argv[]) {
         ans.init(argv[3], _answer);
 }
 
-void registerValidation() {
+DAZEZIR_INLINE void registerValidation() {
     beginRegistration(_validator);
     inf.init(stdin, _input);
     inf.strict = true;
 }
 
-void registerValidation(int argc, char* argv[]) {
+DAZEZIR_INLINE void registerValidation(int argc, char* argv[]) {
     registerValidation();
     validator.registeredFromCommandLine = true;
     // A value just taken becomes the current argument, so it is compared with the later option names too.
@@ -142,12 +144,14 @@ void registerValidation(int argc, char* argv[]) {
     }
 }
 
-void startTest(int test) {
+DAZEZIR_INLINE void startTest(int test) {
     const std::string name = vtos(test);
     if (std::freopen(name.c_str(), "w", stdout) == NULL)
         __dazezir_fail("Unable to write file '" + name + "'");
 }
 
-void disableFinalizeGuard() {
+DAZEZIR_INLINE void disableFinalizeGuard() {
     DazezirFinalizeGuard::alive = false;
 }
+
+} // namespace dazezir

@@ -7,6 +7,8 @@
 
 #include "run/verdicts.h"
 
+namespace dazezir {
+
 class DazezirFinalizeGuard {
 public:
     // While true, quits and successful readEof calls on inf are counted.
@@ -62,5 +64,7 @@ void disableFinalizeGuard();
 
 // Ends the run when NaN detection does not work (as under -ffast-math).
 void __dazezir_ensuresPreconditions();
+
+} // namespace dazezir
 
 #endif

@@ -7,6 +7,8 @@
 
 #include "text/text_helpers.h"
 
+namespace dazezir {
+
 // A verdict. A partial verdict with grade n is _partially + n (see _pc).
 enum TResult : int {
     _ok = 0,
@@ -66,5 +68,7 @@ std::string __dazezir_appendMessage(const std::string& message, const std::strin
 
 // The message with a well-formed bracket shown as parentheses.
 std::string __dazezir_toPrintableMessage(const std::string& message);
+
+} // namespace dazezir
 
 #endif

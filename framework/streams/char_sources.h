@@ -12,6 +12,8 @@
 #include <typeinfo>
 #include <vector>
 
+namespace dazezir {
+
 // The value a reader returns when no character is left.
 const int EOF_CHAR = 255;
 
@@ -362,5 +364,7 @@ template <typename Action> void __dazezir_withExactReader(InputStreamReader* rea
         action(reader);
     }
 }
+
+} // namespace dazezir
 
 #endif

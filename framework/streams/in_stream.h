@@ -14,16 +14,10 @@
 #include "run/verdicts.h"
 #include "streams/char_sources.h"
 
+namespace dazezir {
+
 // elementIndex while no list read is under way.
 const int NO_ELEMENT_INDEX = 2147483647;
-
-// Marks a failure path (building a message, then ending the run) that the readers call, so that it is kept
-// out of them: a reader then saves no more registers than its common path needs.
-#if defined(__GNUC__) || defined(__clang__)
-#define DAZEZIR_COLD __attribute__((noinline, cold))
-#else
-#define DAZEZIR_COLD
-#endif
 
 // White space for a stream: tab, line feed, carriage return and space; nothing else (not EOF_CHAR).
 inline bool __dazezir_isStreamBlank(int c) {
@@ -238,5 +232,7 @@ private:
 extern InStream inf;
 extern InStream ouf;
 extern InStream ans;
+
+} // namespace dazezir
 
 #endif

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 
+namespace dazezir {
+
 namespace {
 
 struct TokenReaderStopAtBlank {
@@ -264,7 +266,7 @@ const char* __dazezir_readBufferedToken(InStream& in, std::string& result) {
     return start;
 }
 
-void InStream::readWordTo(std::string& result) {
+DAZEZIR_INLINE void InStream::readWordTo(std::string& result) {
     if (__dazezir_readBufferedToken(*this, result) != NULL)
         return;
     if (!strict)
@@ -277,86 +279,90 @@ void InStream::readWordTo(std::string& result) {
     __dazezir_withExactReader(reader, token);
 }
 
-void InStream::readTokenTo(std::string& result) {
+DAZEZIR_INLINE void InStream::readTokenTo(std::string& result) {
     readWordTo(result);
 }
 
-void InStream::readWordTo(std::string& result, const pattern& p, const std::string& variableName) {
+DAZEZIR_INLINE void InStream::readWordTo(std::string& result, const pattern& p,
+                                         const std::string& variableName) {
     readWordTo(result);
     tokenReaderCheckPattern(*this, TOKEN_READER_TOKEN, false, result, p, variableName);
 }
 
-void InStream::readTokenTo(std::string& result, const pattern& p, const std::string& variableName) {
+DAZEZIR_INLINE void InStream::readTokenTo(std::string& result, const pattern& p,
+                                          const std::string& variableName) {
     readWordTo(result, p, variableName);
 }
 
-void InStream::readWordTo(std::string& result, const std::string& ptrn, const std::string& variableName) {
+DAZEZIR_INLINE void InStream::readWordTo(std::string& result, const std::string& ptrn,
+                                         const std::string& variableName) {
     readWordTo(result, pattern(ptrn), variableName);
 }
 
-void InStream::readTokenTo(std::string& result, const std::string& ptrn, const std::string& variableName) {
+DAZEZIR_INLINE void InStream::readTokenTo(std::string& result, const std::string& ptrn,
+                                          const std::string& variableName) {
     readWordTo(result, pattern(ptrn), variableName);
 }
 
-std::string InStream::readWord() {
+DAZEZIR_INLINE std::string InStream::readWord() {
     readWordTo(scratchToken);
     return scratchToken;
 }
 
-std::string InStream::readToken() {
+DAZEZIR_INLINE std::string InStream::readToken() {
     return readWord();
 }
 
-std::string InStream::readWord(const pattern& p, const std::string& variableName) {
+DAZEZIR_INLINE std::string InStream::readWord(const pattern& p, const std::string& variableName) {
     readWordTo(scratchToken);
     tokenReaderCheckPattern(*this, TOKEN_READER_TOKEN, true, scratchToken, p, variableName);
     return scratchToken;
 }
 
-std::string InStream::readToken(const pattern& p, const std::string& variableName) {
+DAZEZIR_INLINE std::string InStream::readToken(const pattern& p, const std::string& variableName) {
     return readWord(p, variableName);
 }
 
-std::string InStream::readWord(const std::string& ptrn, const std::string& variableName) {
+DAZEZIR_INLINE std::string InStream::readWord(const std::string& ptrn, const std::string& variableName) {
     return readWord(pattern(ptrn), variableName);
 }
 
-std::string InStream::readToken(const std::string& ptrn, const std::string& variableName) {
+DAZEZIR_INLINE std::string InStream::readToken(const std::string& ptrn, const std::string& variableName) {
     return readWord(pattern(ptrn), variableName);
 }
 
-std::vector<std::string> InStream::readWords(int size, int indexBase) {
+DAZEZIR_INLINE std::vector<std::string> InStream::readWords(int size, int indexBase) {
     return tokenReaderList(*this, "readWords", TOKEN_READER_TOKEN, size, indexBase, NULL, "");
 }
 
-std::vector<std::string> InStream::readTokens(int size, int indexBase) {
+DAZEZIR_INLINE std::vector<std::string> InStream::readTokens(int size, int indexBase) {
     return tokenReaderList(*this, "readTokens", TOKEN_READER_TOKEN, size, indexBase, NULL, "");
 }
 
-std::vector<std::string> InStream::readWords(int size, const pattern& p, const std::string& variablesName,
-                                             int indexBase) {
+DAZEZIR_INLINE std::vector<std::string> InStream::readWords(int size, const pattern& p,
+                                                            const std::string& variablesName, int indexBase) {
     return tokenReaderList(*this, "readWords", TOKEN_READER_TOKEN, size, indexBase, &p, variablesName);
 }
 
-std::vector<std::string> InStream::readTokens(int size, const pattern& p, const std::string& variablesName,
-                                              int indexBase) {
+DAZEZIR_INLINE std::vector<std::string>
+InStream::readTokens(int size, const pattern& p, const std::string& variablesName, int indexBase) {
     return tokenReaderList(*this, "readTokens", TOKEN_READER_TOKEN, size, indexBase, &p, variablesName);
 }
 
 // The pattern is built before the size is checked, so an illegal pattern fails first.
-std::vector<std::string> InStream::readWords(int size, const std::string& ptrn,
-                                             const std::string& variablesName, int indexBase) {
+DAZEZIR_INLINE std::vector<std::string> InStream::readWords(int size, const std::string& ptrn,
+                                                            const std::string& variablesName, int indexBase) {
     const pattern p(ptrn);
     return tokenReaderList(*this, "readWords", TOKEN_READER_TOKEN, size, indexBase, &p, variablesName);
 }
 
-std::vector<std::string> InStream::readTokens(int size, const std::string& ptrn,
-                                              const std::string& variablesName, int indexBase) {
+DAZEZIR_INLINE std::vector<std::string>
+InStream::readTokens(int size, const std::string& ptrn, const std::string& variablesName, int indexBase) {
     const pattern p(ptrn);
     return tokenReaderList(*this, "readTokens", TOKEN_READER_TOKEN, size, indexBase, &p, variablesName);
 }
 
-void InStream::readStringTo(std::string& result) {
+DAZEZIR_INLINE void InStream::readStringTo(std::string& result) {
     if (reader == NULL)
         quit(_pe, "Expected line");
     result.clear();
@@ -370,83 +376,89 @@ void InStream::readStringTo(std::string& result) {
         eoln();
 }
 
-void InStream::readLineTo(std::string& result) {
+DAZEZIR_INLINE void InStream::readLineTo(std::string& result) {
     readStringTo(result);
 }
 
-void InStream::readStringTo(std::string& result, const pattern& p, const std::string& variableName) {
+DAZEZIR_INLINE void InStream::readStringTo(std::string& result, const pattern& p,
+                                           const std::string& variableName) {
     readStringTo(result);
     tokenReaderCheckPattern(*this, TOKEN_READER_LINE, true, result, p, variableName);
 }
 
-void InStream::readLineTo(std::string& result, const pattern& p, const std::string& variableName) {
+DAZEZIR_INLINE void InStream::readLineTo(std::string& result, const pattern& p,
+                                         const std::string& variableName) {
     readStringTo(result, p, variableName);
 }
 
-void InStream::readStringTo(std::string& result, const std::string& ptrn, const std::string& variableName) {
+DAZEZIR_INLINE void InStream::readStringTo(std::string& result, const std::string& ptrn,
+                                           const std::string& variableName) {
     readStringTo(result, pattern(ptrn), variableName);
 }
 
-void InStream::readLineTo(std::string& result, const std::string& ptrn, const std::string& variableName) {
+DAZEZIR_INLINE void InStream::readLineTo(std::string& result, const std::string& ptrn,
+                                         const std::string& variableName) {
     readStringTo(result, pattern(ptrn), variableName);
 }
 
-std::string InStream::readString() {
+DAZEZIR_INLINE std::string InStream::readString() {
     readStringTo(scratchToken);
     return scratchToken;
 }
 
-std::string InStream::readLine() {
+DAZEZIR_INLINE std::string InStream::readLine() {
     return readString();
 }
 
-std::string InStream::readString(const pattern& p, const std::string& variableName) {
+DAZEZIR_INLINE std::string InStream::readString(const pattern& p, const std::string& variableName) {
     readStringTo(scratchToken, p, variableName);
     return scratchToken;
 }
 
-std::string InStream::readLine(const pattern& p, const std::string& variableName) {
+DAZEZIR_INLINE std::string InStream::readLine(const pattern& p, const std::string& variableName) {
     return readString(p, variableName);
 }
 
-std::string InStream::readString(const std::string& ptrn, const std::string& variableName) {
+DAZEZIR_INLINE std::string InStream::readString(const std::string& ptrn, const std::string& variableName) {
     return readString(pattern(ptrn), variableName);
 }
 
-std::string InStream::readLine(const std::string& ptrn, const std::string& variableName) {
+DAZEZIR_INLINE std::string InStream::readLine(const std::string& ptrn, const std::string& variableName) {
     return readString(pattern(ptrn), variableName);
 }
 
-std::vector<std::string> InStream::readStrings(int size, int indexBase) {
+DAZEZIR_INLINE std::vector<std::string> InStream::readStrings(int size, int indexBase) {
     return tokenReaderList(*this, "readStrings", TOKEN_READER_LINE, size, indexBase, NULL, "");
 }
 
-std::vector<std::string> InStream::readLines(int size, int indexBase) {
+DAZEZIR_INLINE std::vector<std::string> InStream::readLines(int size, int indexBase) {
     return tokenReaderList(*this, "readLines", TOKEN_READER_LINE, size, indexBase, NULL, "");
 }
 
-std::vector<std::string> InStream::readStrings(int size, const pattern& p, const std::string& variableName,
-                                               int indexBase) {
+DAZEZIR_INLINE std::vector<std::string>
+InStream::readStrings(int size, const pattern& p, const std::string& variableName, int indexBase) {
     return tokenReaderList(*this, "readStrings", TOKEN_READER_LINE, size, indexBase, &p, variableName);
 }
 
-std::vector<std::string> InStream::readLines(int size, const pattern& p, const std::string& variableName,
-                                             int indexBase) {
+DAZEZIR_INLINE std::vector<std::string> InStream::readLines(int size, const pattern& p,
+                                                            const std::string& variableName, int indexBase) {
     return tokenReaderList(*this, "readLines", TOKEN_READER_LINE, size, indexBase, &p, variableName);
 }
 
-std::vector<std::string> InStream::readStrings(int size, const std::string& ptrn,
-                                               const std::string& variableName, int indexBase) {
+DAZEZIR_INLINE std::vector<std::string>
+InStream::readStrings(int size, const std::string& ptrn, const std::string& variableName, int indexBase) {
     const pattern p(ptrn);
     return tokenReaderList(*this, "readStrings", TOKEN_READER_LINE, size, indexBase, &p, variableName);
 }
 
-std::vector<std::string> InStream::readLines(int size, const std::string& ptrn,
-                                             const std::string& variableName, int indexBase) {
+DAZEZIR_INLINE std::vector<std::string> InStream::readLines(int size, const std::string& ptrn,
+                                                            const std::string& variableName, int indexBase) {
     const pattern p(ptrn);
     return tokenReaderList(*this, "readLines", TOKEN_READER_LINE, size, indexBase, &p, variableName);
 }
 
-void InStream::nextLine() {
+DAZEZIR_INLINE void InStream::nextLine() {
     readStringTo(scratchToken);
 }
+
+} // namespace dazezir

@@ -8,12 +8,9 @@
 #include <type_traits>
 #include <vector>
 
-#if defined(__GNUC__) || defined(__clang__)
-#define DAZEZIR_PRINTF_FORMAT(formatIndex, firstArgument)                                                    \
-    __attribute__((format(printf, formatIndex, firstArgument)))
-#else
-#define DAZEZIR_PRINTF_FORMAT(formatIndex, firstArgument)
-#endif
+#include "text/compiler.h"
+
+namespace dazezir {
 
 // Size of the shared format buffer; formatted texts are cut to one byte less.
 const int __dazezir_format_buffer_size = 16777216;
@@ -80,5 +77,7 @@ void println(const char* a, const char* b);
 
 // Writes s to standard output with nothing around it.
 void __dazezir_print_one(const std::string& s);
+
+} // namespace dazezir
 
 #endif

@@ -2,7 +2,7 @@
 // boundary of the buffered reader, and the readers' failures.
 #include <gtest/gtest.h>
 
-#include "streams/char_sources.h"
+#include "dazezir.h"
 #include "support/child_process.h"
 #include "support/temp_files.h"
 

@@ -2,8 +2,7 @@
 // character-level expectations and how their failures are reported by the stream's role.
 #include <gtest/gtest.h>
 
-#include "run/roles.h"
-#include "streams/in_stream.h"
+#include "dazezir.h"
 #include "support/child_process.h"
 #include "support/temp_files.h"
 #include "unit/streams/stream_sources.h"

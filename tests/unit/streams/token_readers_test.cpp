@@ -2,10 +2,7 @@
 // their sizes, names and index bases, pattern messages, and the same results from every kind of source.
 #include <gtest/gtest.h>
 
-#include "random/pattern.h"
-#include "run/roles.h"
-#include "streams/in_stream.h"
-#include "streams/token_readers.h"
+#include "dazezir.h"
 #include "support/child_process.h"
 #include "support/temp_files.h"
 #include "unit/streams/stream_sources.h"

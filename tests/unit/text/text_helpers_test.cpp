@@ -19,9 +19,9 @@ TEST(TextHelpers, FormatPrintsLikePrintfAndReleasesTheBuffer) {
 }
 
 TEST(TextHelpers, FormatCutsTextsLongerThanTheBuffer) {
-    const std::string longText(__dazezir_format_buffer_size + 100, 'x');
+    const std::string longText(dazezir::__dazezir_format_buffer_size + 100, 'x');
     const std::string result = format("%s", longText.c_str());
-    EXPECT_EQ(result.size(), size_t(__dazezir_format_buffer_size - 1));
+    EXPECT_EQ(result.size(), size_t(dazezir::__dazezir_format_buffer_size - 1));
     EXPECT_EQ(__dazezir_format_buffer_usage_count, 0);
     EXPECT_EQ(format("%s", "again"), "again");
 }
