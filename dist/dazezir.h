@@ -457,7 +457,9 @@ std::string parseExponentialOptValue(const std::string& s);
 // ---- framework/streams/char_sources.h ----
 // Character sources: the readers behind every input stream, over a standard handle (one getc at a time),
 // a named file (block reads into an own buffer) or a string. They hand out characters, take back given-back
-// ones, count lines and report the end of input as EOF_CHAR.
+// ones, count lines and report the end of input as EOF_CHAR; and they alone move their read position, line
+// count and end marks: the stream's token, number and line readers ask them for whole runs of blanks, whole
+// tokens and whole lines (readerSkipBlanks, readerTakeToken, readerTakeLine below).
 #ifndef DAZEZIR_STREAMS_CHAR_SOURCES_H
 #define DAZEZIR_STREAMS_CHAR_SOURCES_H
 
@@ -473,6 +475,19 @@ namespace dazezir {
 
 // The value a reader returns when no character is left.
 const int EOF_CHAR = 255;
+
+// White space for a stream: tab, line feed, carriage return and space; nothing else (not EOF_CHAR).
+inline bool __dazezir_isStreamBlank(int c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// What readerTakeToken found.
+enum TokenTake {
+    TOKEN_TAKEN,         // a token, ended by white space or the end of input, which stay unread
+    TOKEN_NONE_AT_END,   // no token: the input is at its end
+    TOKEN_NONE_AT_BLANK, // no token: white space is next
+    TOKEN_OVER_LIMIT     // a token longer than the limit, of which the first limit + 1 characters were taken
+};
 
 class InputStreamReader {
 public:
@@ -493,6 +508,19 @@ public:
     // The current line number, or -1 for a reader that does not count lines.
     virtual int getLine() = 0;
     virtual ~InputStreamReader() {}
+
+    // The bulk runs: what a reader class adds to the shared operations readerSkipBlanks, readerTakeToken and
+    // readerTakeLine, which apply every rule (the length limit, the line count, what stays unread). Each run
+    // takes at once what the class can take without a call per character, and stops before any character the
+    // shared operation must look at itself. A class defines its own runs with the same names (they are not
+    // virtual: the operations are instantiated for the exact class); the base class takes nothing in bulk.
+    //
+    // Passes over white space, counting the line feeds.
+    void skipBlankRun() {}
+    // Appends to out at most room characters that are neither white space nor the end of input.
+    void takeTokenRun(std::string&, size_t) {}
+    // Appends to out characters that are neither a line feed, a carriage return nor the end of input.
+    void takeLineRun(std::string&) {}
 };
 
 // Reads a standard handle one getc at a time, so it never waits for more than the next character.
@@ -510,6 +538,9 @@ public:
     void close();
     int getLine();
 
+    // With nothing given back, the token characters come straight from getc, gathered in a small block.
+    void takeTokenRun(std::string& out, size_t room);
+
     std::FILE* file;
     std::string name;
     int line;
@@ -517,6 +548,8 @@ public:
 
 private:
     int takeOne();
+    // The character a getc result stands for.
+    static int fromHandle(int c) { return c == EOF ? EOF_CHAR : c; }
 };
 
 // One byte of a handle, as getc returns it, and the handle's end-of-file indicator, as feof tells it. The
@@ -556,7 +589,7 @@ inline int FileInputStreamReader::curChar() {
         return EOF_CHAR;
     const int c = takeOne();
     pushedBack.push_back(c);
-    return c == EOF ? EOF_CHAR : c;
+    return fromHandle(c);
 }
 
 inline int FileInputStreamReader::nextChar() {
@@ -565,7 +598,7 @@ inline int FileInputStreamReader::nextChar() {
     const int c = takeOne();
     if (c == '\n')
         line++;
-    return c == EOF ? EOF_CHAR : c;
+    return fromHandle(c);
 }
 
 inline void FileInputStreamReader::skipChar() {
@@ -585,6 +618,29 @@ inline int FileInputStreamReader::getLine() {
     return line;
 }
 
+// The end-of-file indicator, clear when the run starts, cannot get set while getc returns characters; the
+// character that ends the run is given back, and a line feed among them, never counted, is not uncounted.
+inline void FileInputStreamReader::takeTokenRun(std::string& out, size_t room) {
+    if (file == NULL || !pushedBack.empty() || __dazezir_handleAtEnd(file))
+        return;
+    char block[64];
+    size_t count = 0;
+    int c = 0;
+    for (; room > 0; room--) {
+        c = fromHandle(__dazezir_handleGetc(file));
+        if (c == EOF_CHAR || __dazezir_isStreamBlank(c)) {
+            pushedBack.push_back(c);
+            break;
+        }
+        block[count++] = char(c);
+        if (count == sizeof(block)) {
+            out.append(block, count);
+            count = 0;
+        }
+    }
+    out.append(block, count);
+}
+
 // The eight bytes at text as one 64-bit word, the first one in the low byte whatever the machine's byte
 // order; written out byte by byte, which compilers turn into one load where the byte order allows. The
 // word-at-a-time scans of tokens and digits read through it.
@@ -593,6 +649,36 @@ inline unsigned long long __dazezir_loadEight(const char* text) {
     return (unsigned long long)b[0] | (unsigned long long)b[1] << 8 | (unsigned long long)b[2] << 16 |
            (unsigned long long)b[3] << 24 | (unsigned long long)b[4] << 32 | (unsigned long long)b[5] << 40 |
            (unsigned long long)b[6] << 48 | (unsigned long long)b[7] << 56;
+}
+
+// The first byte in [from, to) that is a control character, a space or 0xFF (so every byte that may be white
+// space or an end mark), or to. Eight bytes go at a time as one 64-bit word (__dazezir_loadEight), tested
+// with the borrow trick: in word - 0x21 * ones, a byte below 0x21 gets its top bit set, and in ~word - ones,
+// a byte 0xFF does. A borrow can only flag bytes above a flagged one, so the lowest flag marks the first
+// such byte.
+inline const char* __dazezir_findControlOrFF(const char* from, const char* to) {
+    const unsigned long long ones = 0x0101010101010101ULL, highBits = 0x8080808080808080ULL;
+    for (; to - from >= 8; from += 8) {
+        const unsigned long long word = __dazezir_loadEight(from);
+        unsigned long long flags = (((word - 0x21 * ones) & ~word) | ((~word - ones) & word)) & highBits;
+        if (flags != 0) {
+#if defined(__GNUC__)
+            return from + (__builtin_ctzll(flags) >> 3);
+#else
+            while ((flags & 0x80) == 0) {
+                flags >>= 8;
+                from++;
+            }
+            return from;
+#endif
+        }
+    }
+    for (; from < to; from++) {
+        const unsigned char c = static_cast<unsigned char>(*from);
+        if (c <= ' ' || c == 0xFF)
+            break;
+    }
+    return from;
 }
 
 // The first byte in [from, to) that stop accepts or that is 0xFF (the byte of an end mark), or to.
@@ -633,6 +719,14 @@ public:
     // Makes a character or an end mark available at bufferPos; false at the end of the file.
     bool refill();
 
+    // The bulk runs pass over the block in the buffer only; the shared operations read on past its end.
+    void skipBlankRun();
+    // Scans the token's characters eight at a time.
+    void takeTokenRun(std::string& out, size_t room);
+    // A line that lies whole in the block ended by a line feed, with no carriage return and no end mark in
+    // it, is found by the library's memchr, many bytes at a time.
+    void takeLineRun(std::string& out);
+
     // The end of the run of bytes of the block from bufferPos on that are neither a carriage return nor
     // marked as the end: in that run a line feed ends a line whole, so the line reader finds a line with one
     // search for its line feed. The run is found once and then kept (in plainUntil) as the reading moves
@@ -642,8 +736,8 @@ public:
     // Takes the characters of the block in the buffer from bufferPos on, up to the first end mark, the first
     // character c with stop(c) true or maxCount characters, whichever comes first; appends them to out unless
     // it is NULL and counts the line feeds among them. Returns how many it took. It never reads the file, so
-    // the caller goes on with curChar or nextChar at the block end: the stream's hot loops pass over runs of
-    // ordinary characters with it, without a call per character.
+    // the caller goes on with curChar or nextChar at the block end: the bulk runs pass over runs of ordinary
+    // characters with it, without a call per character.
     //
     // An end mark is only ever found at a byte 0xFF: unreadChar stores a given-back EOF_CHAR as the byte 0xFF
     // with its mark set, and readBlock clears the marks of the bytes it reads. So the marks are looked at
@@ -716,6 +810,48 @@ inline int BufferedFileInputStreamReader::getLine() {
     return line;
 }
 
+struct __dazezir_StopAtNonBlank {
+    bool operator()(char c) const { return !__dazezir_isStreamBlank(c); }
+};
+
+struct __dazezir_StopAtLineEnd {
+    bool operator()(char c) const { return c == '\n' || c == '\r'; }
+};
+
+inline void BufferedFileInputStreamReader::skipBlankRun() {
+    takeRun(__dazezir_StopAtNonBlank(), size_t(-1), NULL);
+}
+
+inline void BufferedFileInputStreamReader::takeTokenRun(std::string& out, size_t room) {
+    if (bufferPos >= bufferEnd)
+        return;
+    const char* const start = buffer + bufferPos;
+    const char* const to = size_t(bufferEnd - bufferPos) > room ? start + room : buffer + bufferEnd;
+    const char* p = start;
+    for (;; p++) {
+        p = __dazezir_findControlOrFF(p, to);
+        if (p == to || __dazezir_isStreamBlank(*p) ||
+            (static_cast<unsigned char>(*p) == 0xFF && eofMarks[p - buffer]))
+            break;
+    }
+    out.append(start, size_t(p - start));
+    bufferPos = int(p - buffer);
+}
+
+inline void BufferedFileInputStreamReader::takeLineRun(std::string& out) {
+    if (bufferPos >= bufferEnd)
+        return;
+    const char* const start = buffer + bufferPos;
+    const char* const lineFeed =
+        static_cast<const char*>(std::memchr(start, '\n', size_t(bufferEnd - bufferPos)));
+    if (lineFeed != NULL && lineFeed - start <= plainRunEnd() - bufferPos) {
+        out.append(start, size_t(lineFeed - start));
+        bufferPos = int(lineFeed - buffer);
+        return;
+    }
+    takeRun(__dazezir_StopAtLineEnd(), size_t(-1), &out);
+}
+
 inline int BufferedFileInputStreamReader::plainRunEnd() {
     if (plainUntil <= bufferPos) {
         plainUntil = bufferPos;
@@ -766,17 +902,69 @@ template <> struct __dazezir_ReaderCalls<InputStreamReader> {
     static int line(InputStreamReader* r) { return r->getLine(); }
 };
 
-// Passes over a run of ordinary characters in bulk where the reader offers it (see takeRun); the other
-// readers take nothing here and leave every character to the per-character calls.
-template <typename R, typename StopPredicate>
-size_t __dazezir_takeRun(R*, StopPredicate, size_t, std::string*) {
-    return 0;
+// The shared operations of every reader class R, each the one place of its rules; the bulk runs of R do what
+// they can at once and the character calls the rest. They are instantiated for the exact class of a reader
+// (see __dazezir_withExactReader), and for InputStreamReader through the virtual calls.
+
+// Skips white space, counting the line feeds.
+template <typename R> void readerSkipBlanks(R* r) {
+    typedef __dazezir_ReaderCalls<R> Calls;
+    for (;;) {
+        r->skipBlankRun();
+        if (!__dazezir_isStreamBlank(Calls::cur(r)))
+            return;
+        Calls::skip(r);
+    }
 }
 
-template <typename StopPredicate>
-size_t __dazezir_takeRun(BufferedFileInputStreamReader* r, StopPredicate stop, size_t maxCount,
-                         std::string* out) {
-    return r->takeRun(stop, maxCount, out);
+// Takes the token at the read position into out (cleared first): its characters up to white space or the
+// end of input, which stay unread. No token is taken where white space or the end is next; of a token longer
+// than limit, only the first limit + 1 characters, so that a message can show them.
+template <typename R> TokenTake readerTakeToken(R* r, std::string& out, size_t limit) {
+    typedef __dazezir_ReaderCalls<R> Calls;
+    out.clear();
+    for (;;) {
+        r->takeTokenRun(out, limit + 1 - out.size());
+        if (out.size() > limit)
+            return TOKEN_OVER_LIMIT;
+        const int c = Calls::cur(r);
+        if (c == EOF_CHAR || __dazezir_isStreamBlank(c)) {
+            if (!out.empty())
+                return TOKEN_TAKEN;
+            return c == EOF_CHAR ? TOKEN_NONE_AT_END : TOKEN_NONE_AT_BLANK;
+        }
+        out.push_back(char(c));
+        Calls::skip(r);
+    }
+}
+
+// Appends the text of the line at the read position to out. A carriage return belongs to the line end when a
+// line feed follows it; before the end of input it is dropped; otherwise it is dropped and the character
+// after it is kept, whatever it is. The line end (a line feed, a carriage return and a line feed, or the end
+// of input) is taken too when takeLineEnd, otherwise left unread.
+template <typename R> void readerTakeLine(R* r, std::string& out, bool takeLineEnd) {
+    typedef __dazezir_ReaderCalls<R> Calls;
+    for (;;) {
+        r->takeLineRun(out);
+        const int c = Calls::cur(r);
+        if (c == '\n' || c == EOF_CHAR)
+            break;
+        if (c == '\r') {
+            Calls::next(r);
+            const int d = Calls::cur(r);
+            if (d == '\n') {
+                Calls::unread(r, '\r');
+                break;
+            }
+            if (d == EOF_CHAR)
+                break;
+        }
+        out.push_back(char(Calls::next(r)));
+    }
+    // What is next is a line feed, a carriage return and a line feed, or the end of input, which is taken
+    // as the lenient line end takes it (a byte a reader reads as the end is taken too).
+    if (takeLineEnd && Calls::next(r) == '\r')
+        Calls::next(r);
 }
 
 // The exact class of a reader, among the three above; a class derived from one of them is another class.
@@ -844,11 +1032,6 @@ namespace dazezir {
 
 // elementIndex while no list read is under way.
 const int NO_ELEMENT_INDEX = 2147483647;
-
-// White space for a stream: tab, line feed, carriage return and space; nothing else (not EOF_CHAR).
-inline bool __dazezir_isStreamBlank(int c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
 
 // Switches a handle to untranslated mode, so that carriage returns reach the reader unchanged.
 void __dazezir_set_binary(std::FILE* file);
@@ -1072,11 +1255,11 @@ extern InStream ans;
 
 namespace dazezir {
 
-// Reads the next token into result straight from a named file's buffer (after the blanks before it on a
-// lenient stream) when the token and the character after it are there whole, and returns where its bytes lie
-// in the buffer (valid until the next read). Otherwise returns NULL having taken at most those blanks, and
-// the caller reads on with readWordTo, which then reads the same.
-const char* __dazezir_readBufferedToken(InStream& in, std::string& result);
+// Reads the next token into result (after the blanks before it on a lenient stream), ending the run with the
+// stream's verdict when no token is there or it is longer than the stream's tokenLengthLimit. On a lenient
+// stream, the end of input is reported with endOfFileMessage when it is not NULL (the number readers' own
+// message), otherwise as a missing token.
+void readTokenInto(InStream& in, std::string& result, const char* endOfFileMessage);
 
 } // namespace dazezir
 
@@ -1161,10 +1344,95 @@ void feature(const std::string& feature);
 
 #endif
 // ---- end of framework/streams/validator.h ----
+// ---- framework/streams/number_parsing.h ----
+// Number parsing: pure functions that turn a token's text into a value or the reason it is not one, by the
+// exact grammars of the integer, unsigned and real readers. No stream, no message, no range.
+#ifndef DAZEZIR_STREAMS_NUMBER_PARSING_H
+#define DAZEZIR_STREAMS_NUMBER_PARSING_H
+
+#include <string>
+
+namespace dazezir {
+
+// The outcome of a parse: the value, or which grammar rejected the text (each has its own message).
+enum NumberParse {
+    NUMBER_PARSED,
+    NUMBER_NOT_INTEGER,       // not an integer by the grammar
+    NUMBER_NOT_INT64,         // an integer beyond 64 bits
+    NUMBER_NOT_INT32,         // an integer beyond 32 bits
+    NUMBER_NOT_UNSIGNED,      // not an unsigned integer by the grammar
+    NUMBER_NOT_UINT64,        // an unsigned integer beyond 64 bits
+    NUMBER_NOT_REAL,          // not a real number
+    NUMBER_NOT_STRICT_REAL,   // not a real in strict form
+    NUMBER_WRONG_AFTER_POINT, // a strict real with a count of digits after the point out of the bounds
+    NUMBER_REDUNDANT_MINUS    // a strict real "-0", "-0.00"
+};
+
+// The integer grammar: an optional '-' and digits without leading zeros, "-0" excluded, within 64 bits.
+// The empty text reads as 0.
+NumberParse parseInteger(const std::string& text, long long& value);
+// The integer grammar within 32 bits.
+NumberParse parseInt(const std::string& text, int& value);
+// The unsigned grammar: digits without leading zeros, within 64 bits. The empty text reads as 0.
+NumberParse parseUnsigned(const std::string& text, unsigned long long& value);
+// The lenient real grammar: digits, at most two signs of each kind, at most one point and one exponent mark,
+// as the formatted scan reads them, not a NaN.
+NumberParse parseReal(const std::string& text, double& value);
+// The strict real grammar: an optional '-', an integer part without leading zeros and a point with
+// minAfterPointDigitCount to maxAfterPointDigitCount digits after it (none when that may be 0); no exponent,
+// no '+', no negative zero, magnitude at most 1e300.
+NumberParse parseStrictReal(const std::string& text, int minAfterPointDigitCount, int maxAfterPointDigitCount,
+                            double& value);
+
+// Whether value is not a number, without trusting the floating-point comparison rules alone.
+bool __dazezir_isNaN(double value);
+
+} // namespace dazezir
+
+#endif
+// ---- end of framework/streams/number_parsing.h ----
+// ---- framework/streams/number_checks.h ----
+// Number checks: what a stream does with a parse outcome or a value, the rejection and range messages, the
+// bounds as shown in them, and the bounds hits reported to the validator.
+#ifndef DAZEZIR_STREAMS_NUMBER_CHECKS_H
+#define DAZEZIR_STREAMS_NUMBER_CHECKS_H
+
+#include <string>
+
+
+namespace dazezir {
+
+// Ends the run on the stream with the message for a rejected token (reason is not NUMBER_PARSED); the digit
+// counts are those a strict real was asked for.
+[[noreturn]] void rejectNumber(InStream& in, NumberParse reason, const std::string& token,
+                               int minAfterPointDigitCount = 0, int maxAfterPointDigitCount = 0);
+
+// The range check of every range form: a value outside [minv, maxv] ends the run with a wrong answer on the
+// stream, worded with kind ("Integer", "Unsigned integer", "Double", "Strict double"), the name and, during a
+// list read, the element number; a value within range on a strict stream with a name tells the validator
+// which bounds it hit.
+int checkNumberRange(InStream& in, const char* kind, int value, int minv, int maxv, const std::string& name);
+long long checkNumberRange(InStream& in, const char* kind, long long value, long long minv, long long maxv,
+                           const std::string& name);
+unsigned long long checkNumberRange(InStream& in, const char* kind, unsigned long long value,
+                                    unsigned long long minv, unsigned long long maxv,
+                                    const std::string& name);
+double checkNumberRange(InStream& in, const char* kind, double value, double minv, double maxv,
+                        const std::string& name);
+
+// A bound as shown in range messages: 1000000000 gives "10^9", 200000000 gives "2*10^8".
+std::string toHumanReadableString(int n);
+std::string toHumanReadableString(long long n);
+std::string toHumanReadableString(unsigned long long n);
+
+} // namespace dazezir
+
+#endif
+// ---- end of framework/streams/number_checks.h ----
 // ---- framework/streams/numbers.h ----
-// Numeric tokens: exact grammars for integers, unsigned integers and reals, range checks with readable
-// bounds, and bounds hits reported to the validator. The reader members are declared with the stream in
-// in_stream.h and defined in numbers.cpp.
+// Numeric tokens on a stream: the forms of the grammars that end the run on a stream when a token does not
+// parse. The reader members are declared with the stream in in_stream.h and defined in numbers.cpp; the pure
+// parsing is in number_parsing.h, the messages and range checks in number_checks.h.
 #ifndef DAZEZIR_STREAMS_NUMBERS_H
 #define DAZEZIR_STREAMS_NUMBERS_H
 
@@ -1182,14 +1450,6 @@ unsigned long long stringToUnsignedLongLong(InStream& in, const std::string& tex
 
 // Converts a token by the lenient real grammar, quitting on the stream when it is not a real number.
 double stringToDouble(InStream& in, const std::string& text);
-
-// A bound as shown in range messages: 1000000000 gives "10^9", 200000000 gives "2*10^8".
-std::string toHumanReadableString(int n);
-std::string toHumanReadableString(long long n);
-std::string toHumanReadableString(unsigned long long n);
-
-// Whether value is not a number, without trusting the floating-point comparison rules alone.
-bool __dazezir_isNaN(double value);
 
 } // namespace dazezir
 
@@ -3102,21 +3362,9 @@ int inStreamLineOf(InputStreamReader* reader) {
     return reader == NULL ? -1 : reader->getLine();
 }
 
-struct InStreamStopAtNonBlank {
-    bool operator()(char c) const { return !__dazezir_isStreamBlank(c); }
-};
-
-// skipBlanks for a reader of the exact class R: runs of blanks in the buffer in bulk, the rest per character.
+// skipBlanks for a reader of the exact class R.
 struct InStreamBlankSkipper {
-    template <typename R> void operator()(R* r) {
-        typedef __dazezir_ReaderCalls<R> Calls;
-        for (;;) {
-            __dazezir_takeRun(r, InStreamStopAtNonBlank(), std::numeric_limits<size_t>::max(), NULL);
-            if (!__dazezir_isStreamBlank(Calls::cur(r)))
-                return;
-            Calls::skip(r);
-        }
-    }
+    template <typename R> void operator()(R* r) { readerSkipBlanks(r); }
 };
 
 // Notes the line, then takes one character, from a reader of the exact class R: the separators that
@@ -3369,184 +3617,50 @@ DAZEZIR_INLINE void InStream::readEof() {
 // ---- framework/streams/token_readers.cpp ----
 // Tokens, words and lines: the text readers of InStream.
 
-#include <cstring>
-#include <limits>
-
 namespace dazezir {
 
 namespace {
 
-struct TokenReaderStopAtBlank {
-    bool operator()(char c) const { return __dazezir_isStreamBlank(c); }
-};
+// Reads one token into result from a reader of the exact class R (see readTokenInto).
+struct TokenReaderToken {
+    InStream* in;
+    std::string* result;
+    const char* endOfFileMessage;
 
-// The first byte in [from, to) that is a control character, a space or 0xFF (so every byte that may be white
-// space or an end mark), or to. Eight bytes go at a time as one 64-bit word (__dazezir_loadEight), tested
-// with the borrow trick: in word - 0x21 * ones, a byte below 0x21 gets its top bit set, and in ~word - ones,
-// a byte 0xFF does. A borrow can only flag bytes above a flagged one, so the lowest flag marks the first
-// such byte.
-const char* tokenReaderFindControlOrFF(const char* from, const char* to) {
-    const unsigned long long ones = 0x0101010101010101ULL, highBits = 0x8080808080808080ULL;
-    for (; to - from >= 8; from += 8) {
-        const unsigned long long word = __dazezir_loadEight(from);
-        unsigned long long flags = (((word - 0x21 * ones) & ~word) | ((~word - ones) & word)) & highBits;
-        if (flags != 0) {
-#if defined(__GNUC__)
-            return from + (__builtin_ctzll(flags) >> 3);
-#else
-            while ((flags & 0x80) == 0) {
-                flags >>= 8;
-                from++;
-            }
-            return from;
-#endif
+    template <typename R> void operator()(R* r) {
+        typedef __dazezir_ReaderCalls<R> Calls;
+        if (!in->strict) {
+            readerSkipBlanks(r);
+            if (endOfFileMessage != NULL && Calls::cur(r) == EOF_CHAR)
+                in->quit(_unexpected_eof, endOfFileMessage);
+        }
+        in->lastReadLine = Calls::line(r);
+        const size_t limit = in->tokenLengthLimit < 0 ? 0 : size_t(in->tokenLengthLimit);
+        switch (readerTakeToken(r, *result, limit)) {
+        case TOKEN_TAKEN:
+            return;
+        case TOKEN_NONE_AT_END:
+            in->quit(_unexpected_eof, "Unexpected end of file - token expected");
+        case TOKEN_NONE_AT_BLANK:
+            in->quit(_pe, "Unexpected white-space - token expected");
+        case TOKEN_OVER_LIMIT:
+            in->quitf(_pe, "Length of token exceeds %d, token is '%s...'", in->tokenLengthLimit,
+                      __dazezir_part(*result).c_str());
         }
     }
-    for (; from < to; from++) {
-        const unsigned char c = static_cast<unsigned char>(*from);
-        if (c <= ' ' || c == 0xFF)
-            break;
-    }
-    return from;
-}
-
-struct TokenReaderStopAtLineEnd {
-    bool operator()(char c) const { return c == '\n' || c == '\r'; }
 };
 
-// Reads one token into result from a reader of the exact class R (white space before it already skipped
-// on a lenient stream). Runs of token characters in the buffer go in bulk, never past the length limit; the
-// character that ends the token is given back.
-struct TokenReaderToken {
+// Reads the text of one line into result from a reader of the exact class R; on a lenient stream its line
+// end is taken too. A line with text is reported on the line it starts on.
+struct TokenReaderLine {
     InStream* in;
     std::string* result;
 
     template <typename R> void operator()(R* r) {
-        typedef __dazezir_ReaderCalls<R> Calls;
-        in->lastReadLine = Calls::line(r);
-        const int c = Calls::next(r);
-        if (c == EOF_CHAR)
-            in->quit(_unexpected_eof, "Unexpected end of file - token expected");
-        if (__dazezir_isStreamBlank(c))
-            in->quit(_pe, "Unexpected white-space - token expected");
-        result->clear();
-        readRest(r, c);
-    }
-
-    // The rest of the token after its first character c.
-    template <typename R> void readRest(R* r, int c) {
-        typedef __dazezir_ReaderCalls<R> Calls;
-        const size_t limit = in->tokenLengthLimit < 0 ? 0 : size_t(in->tokenLengthLimit);
-        for (;;) {
-            result->push_back(char(c));
-            if (result->size() > limit)
-                quitOverLimit();
-            __dazezir_takeRun(r, TokenReaderStopAtBlank(), limit - result->size(), result);
-            c = Calls::next(r);
-            if (c == EOF_CHAR || __dazezir_isStreamBlank(c))
-                break;
-        }
-        Calls::unread(r, c);
-    }
-
-    // On a standard handle with nothing given back, the rest of the token comes straight from getc, gathered
-    // in a small block that goes to result at once. This is what the loop above does through the reader's
-    // calls: the handle's end indicator, clear since the first character was read, cannot get set while getc
-    // returns characters; nothing is given back meanwhile; and a line feed that ends the token, counted when
-    // taken and uncounted when given back, is given back without either.
-    void readRest(FileInputStreamReader* r, int c) {
-        if (!r->pushedBack.empty()) {
-            readRest<FileInputStreamReader>(r, c);
-            return;
-        }
-        const size_t limit = in->tokenLengthLimit < 0 ? 0 : size_t(in->tokenLengthLimit);
-        char block[64];
-        size_t count = 0;
-        for (size_t length = 1;; length++) {
-            block[count++] = char(c);
-            if (length > limit) {
-                result->append(block, count);
-                quitOverLimit();
-            }
-            if (count == sizeof(block)) {
-                result->append(block, count);
-                count = 0;
-            }
-            c = __dazezir_handleGetc(r->file);
-            if (c == EOF)
-                c = EOF_CHAR;
-            if (c == EOF_CHAR || __dazezir_isStreamBlank(c))
-                break;
-        }
-        result->append(block, count);
-        r->pushedBack.push_back(c);
-    }
-
-    [[noreturn]] void quitOverLimit() {
-        in->quitf(_pe, "Length of token exceeds %d, token is '%s...'", in->tokenLengthLimit,
-                  __dazezir_part(*result).c_str());
-    }
-};
-
-// Reads the text of one line into result from a reader of the exact class R, leaving its line end unread.
-// A carriage return belongs to the line end when a line feed follows it; before the end of input it is
-// dropped; otherwise it is dropped and the character after it is kept, whatever it is.
-struct TokenReaderLine {
-    InStream* in;
-    std::string* result;
-    // Set when the line feed that ends the line was taken too.
-    bool lineFeedTaken;
-
-    template <typename R> void operator()(R* r) { readByCharacters(r); }
-
-    // A line that lies whole in the buffer, ended by a line feed, with no carriage return and no end mark in
-    // it, is found by the library's memchr, many bytes at a time. On a lenient stream a line feed is a line
-    // end, so it is taken here as eoln would take it; the strict line end is left to readEoln.
-    void operator()(BufferedFileInputStreamReader* r) {
-        if (r->file != NULL && r->bufferPos < r->bufferEnd) {
-            const char* const start = r->buffer + r->bufferPos;
-            const char* const lineFeed =
-                static_cast<const char*>(std::memchr(start, '\n', size_t(r->bufferEnd - r->bufferPos)));
-            const int length = lineFeed == NULL ? 0 : int(lineFeed - start);
-            if (lineFeed != NULL && length <= r->plainRunEnd() - r->bufferPos) {
-                if (length > 0) {
-                    result->append(start, size_t(length));
-                    in->lastReadLine = r->line;
-                }
-                r->bufferPos += length;
-                if (!in->strict) {
-                    r->bufferPos++;
-                    r->line++;
-                    lineFeedTaken = true;
-                }
-                return;
-            }
-        }
-        readByCharacters(r);
-    }
-
-    template <typename R> void readByCharacters(R* r) {
-        typedef __dazezir_ReaderCalls<R> Calls;
-        for (;;) {
-            if (__dazezir_takeRun(r, TokenReaderStopAtLineEnd(), std::numeric_limits<size_t>::max(), result) >
-                0)
-                in->lastReadLine = Calls::line(r);
-            const int c = Calls::cur(r);
-            if (c == '\n' || c == EOF_CHAR)
-                return;
-            if (c == '\r') {
-                Calls::next(r);
-                const int d = Calls::cur(r);
-                if (d == '\n') {
-                    Calls::unread(r, '\r');
-                    return;
-                }
-                if (d == EOF_CHAR)
-                    return;
-            }
-            in->lastReadLine = Calls::line(r);
-            result->push_back(char(Calls::next(r)));
-        }
+        const int line = __dazezir_ReaderCalls<R>::line(r);
+        readerTakeLine(r, *result, !in->strict);
+        if (!result->empty())
+            in->lastReadLine = line;
     }
 };
 
@@ -3592,59 +3706,19 @@ std::vector<std::string> tokenReaderList(InStream& in, const char* operation, To
 
 } // namespace
 
-// Most tokens lie whole in the buffer of a named file, the character after them too: such a token is found
-// with one scan and copied at once, the buffer position and line moved as reading it character by character
-// would move them. Every other case (another reader, a token running to the block end, an end mark, white
-// space where a strict token must start, a token over the length limit) is left to the character-level
-// reader, after at most the blanks it would skip itself.
-const char* __dazezir_readBufferedToken(InStream& in, std::string& result) {
-    // A standard handle has the one-getc-at-a-time reader; testing the flag first spares it the type test.
-    if (in.standardHandle || in.reader == NULL ||
-        __dazezir_exactReaderClass(in.reader) != __dazezir_BUFFERED_FILE_READER)
-        return NULL;
-    BufferedFileInputStreamReader& r = *static_cast<BufferedFileInputStreamReader*>(in.reader);
-    if (r.file == NULL)
-        return NULL;
-    const char* const buffer = r.buffer;
-    const char* const end = buffer + r.bufferEnd;
-    const char* p = buffer + r.bufferPos;
-    if (!in.strict) {
-        int lineFeeds = 0;
-        while (p < end && __dazezir_isStreamBlank(*p)) {
-            lineFeeds += *p == '\n';
-            p++;
-        }
-        r.line += lineFeeds;
-        r.bufferPos = int(p - buffer);
+DAZEZIR_INLINE void readTokenInto(InStream& in, std::string& result, const char* endOfFileMessage) {
+    if (in.reader == NULL) {
+        if (!in.strict && endOfFileMessage != NULL)
+            in.quit(_unexpected_eof, endOfFileMessage);
+        in.lastReadLine = -1;
+        in.quit(_unexpected_eof, "Unexpected end of file - token expected");
     }
-    const char* const start = p;
-    for (;; p++) {
-        p = tokenReaderFindControlOrFF(p, end);
-        if (p == end || __dazezir_isStreamBlank(*p) ||
-            (static_cast<unsigned char>(*p) == 0xFF && r.eofMarks[p - buffer]))
-            break;
-    }
-    const size_t length = size_t(p - start);
-    if (p == end || length == 0 || in.tokenLengthLimit < 0 || length > size_t(in.tokenLengthLimit))
-        return NULL;
-    in.lastReadLine = r.line;
-    result.clear();
-    result.append(start, length);
-    r.bufferPos = int(p - buffer);
-    return start;
+    TokenReaderToken token = {&in, &result, endOfFileMessage};
+    __dazezir_withExactReader(in.reader, token);
 }
 
 DAZEZIR_INLINE void InStream::readWordTo(std::string& result) {
-    if (__dazezir_readBufferedToken(*this, result) != NULL)
-        return;
-    if (!strict)
-        skipBlanks();
-    if (reader == NULL) {
-        lastReadLine = -1;
-        quit(_unexpected_eof, "Unexpected end of file - token expected");
-    }
-    TokenReaderToken token = {this, &result};
-    __dazezir_withExactReader(reader, token);
+    readTokenInto(*this, result, NULL);
 }
 
 DAZEZIR_INLINE void InStream::readTokenTo(std::string& result) {
@@ -3734,14 +3808,10 @@ DAZEZIR_INLINE void InStream::readStringTo(std::string& result) {
     if (reader == NULL)
         quit(_pe, "Expected line");
     result.clear();
-    TokenReaderLine line = {this, &result, false};
+    TokenReaderLine line = {this, &result};
     __dazezir_withExactReader(reader, line);
-    if (line.lineFeedTaken)
-        return;
     if (strict)
         readEoln();
-    else
-        eoln();
 }
 
 DAZEZIR_INLINE void InStream::readLineTo(std::string& result) {
@@ -3926,12 +3996,11 @@ DAZEZIR_INLINE void feature(const std::string& feature) {
 
 } // namespace dazezir
 // ---- end of framework/streams/validator.cpp ----
-// ---- framework/streams/numbers.cpp ----
-// Numeric tokens: the integer, unsigned and real grammars, range checks and bounds hits.
+// ---- framework/streams/number_parsing.cpp ----
+// Number parsing: the integer, unsigned and real grammars as pure functions.
 
 #include <cfloat>
 #include <clocale>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -3953,17 +4022,12 @@ DAZEZIR_INLINE bool __dazezir_isNaN(double value) {
 
 namespace {
 
-// Ends the run on the stream with a token rejection: the prefix, then the shortened token in double quotes.
-[[noreturn]] void numbersRejectToken(InStream& in, const char* prefix, const std::string& token) {
-    in.quits(_pe, std::string(prefix) + "\"" + __dazezir_part(token) + "\" found");
-}
-
-bool numbersIsDigit(char c) {
+bool numberParsingIsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 // The value of eight digit characters loaded by __dazezir_loadEight; false when one of them is not a digit.
-inline bool numbersEightDigits(unsigned long long word, unsigned long long& value) {
+inline bool numberParsingEightDigits(unsigned long long word, unsigned long long& value) {
     // Every byte must be 0x30 to 0x39: its high half 3, and adding 6 must keep it so.
     if (((word & 0xF0F0F0F0F0F0F0F0ULL) | (((word + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) >> 4)) !=
         0x3333333333333333ULL)
@@ -3979,7 +4043,7 @@ inline bool numbersEightDigits(unsigned long long word, unsigned long long& valu
 }
 
 // A word whose low count bytes (count from 0 to 8) are all ones.
-inline unsigned long long numbersLowBytes(size_t count) {
+inline unsigned long long numberParsingLowBytes(size_t count) {
     return count == 0 ? 0 : ~0ULL >> (64 - 8 * count);
 }
 
@@ -3990,45 +4054,45 @@ inline unsigned long long numbersLowBytes(size_t count) {
 // already taken turned into '0', which add nothing: so the words are read where a copy of the token wrote
 // them, and the processor passes the bytes on from its recent writes without waiting for them. (Returned
 // as one small structure, which stays in registers.)
-struct NumbersDigits {
+struct NumberParsingDigits {
     unsigned long long value;
     bool valid;
 };
 
-inline NumbersDigits numbersDigitsValue(const char* text, size_t from, size_t length) {
+inline NumberParsingDigits numberParsingDigitsValue(const char* text, size_t from, size_t length) {
     static const unsigned long long powersOfTen[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
     const unsigned long long zeros = 0x3030303030303030ULL;
-    const NumbersDigits invalid = {0, false};
+    const NumberParsingDigits invalid = {0, false};
     unsigned long long result = 0;
     if (length < 8) {
         for (size_t i = from; i < length; i++) {
-            if (!numbersIsDigit(text[i]))
+            if (!numberParsingIsDigit(text[i]))
                 return invalid;
             result = result * 10 + (unsigned long long)(text[i] - '0');
         }
-        const NumbersDigits digits = {result, true};
+        const NumberParsingDigits digits = {result, true};
         return digits;
     }
     unsigned long long eight = 0;
-    unsigned long long before = numbersLowBytes(from);
+    unsigned long long before = numberParsingLowBytes(from);
     size_t at = 0;
     for (; length - at >= 8; at += 8) {
-        if (!numbersEightDigits((__dazezir_loadEight(text + at) & ~before) | (zeros & before), eight))
+        if (!numberParsingEightDigits((__dazezir_loadEight(text + at) & ~before) | (zeros & before), eight))
             return invalid;
         result = result * 100000000ULL + eight;
         before = 0;
     }
     const size_t rest = length - at;
-    const unsigned long long taken = numbersLowBytes(8 - rest);
-    if (!numbersEightDigits((__dazezir_loadEight(text + length - 8) & ~taken) | (zeros & taken), eight))
+    const unsigned long long taken = numberParsingLowBytes(8 - rest);
+    if (!numberParsingEightDigits((__dazezir_loadEight(text + length - 8) & ~taken) | (zeros & taken), eight))
         return invalid;
-    const NumbersDigits digits = {result * powersOfTen[rest] + eight, true};
+    const NumberParsingDigits digits = {result * powersOfTen[rest] + eight, true};
     return digits;
 }
 
 // Whether the decimal digits of magnitude are exactly token[from..]: the overflow test of long integer
 // tokens, which catches a value that wrapped around while it was accumulated.
-bool numbersRendersAs(unsigned long long magnitude, const std::string& token, size_t from) {
+bool numberParsingRendersAs(unsigned long long magnitude, const std::string& token, size_t from) {
     size_t position = token.length();
     do {
         if (position == from || token[position - 1] != char('0' + magnitude % 10))
@@ -4041,16 +4105,16 @@ bool numbersRendersAs(unsigned long long magnitude, const std::string& token, si
 
 // Switches the numeric locale to the C one for its lifetime when the program runs under another, so that
 // real tokens always read with '.' as the decimal point. Under the C locale it costs one query.
-class NumbersClassicNumericScope {
+class NumberParsingClassicNumericScope {
 public:
-    NumbersClassicNumericScope() : switched(false) {
+    NumberParsingClassicNumericScope() : switched(false) {
         const char* current = std::setlocale(LC_NUMERIC, NULL);
         if (current != NULL && std::strcmp(current, "C") != 0 && std::strcmp(current, "POSIX") != 0) {
             saved = current; // copied: the next setlocale may overwrite the text
             switched = std::setlocale(LC_NUMERIC, "C") != NULL;
         }
     }
-    ~NumbersClassicNumericScope() {
+    ~NumberParsingClassicNumericScope() {
         if (switched)
             std::setlocale(LC_NUMERIC, saved.c_str());
     }
@@ -4058,17 +4122,17 @@ public:
 private:
     bool switched;
     std::string saved;
-    NumbersClassicNumericScope(const NumbersClassicNumericScope&);
-    NumbersClassicNumericScope& operator=(const NumbersClassicNumericScope&);
+    NumberParsingClassicNumericScope(const NumberParsingClassicNumericScope&);
+    NumberParsingClassicNumericScope& operator=(const NumberParsingClassicNumericScope&);
 };
 
 // Whether one division of two doubles is rounded once, to double, in the current rounding mode: not where
 // the arithmetic may be carried out in a wider format (FLT_EVAL_METHOD other than 0, as with the x87 unit)
 // or rewritten by the compiler (-ffast-math).
 #if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0 && !defined(__FAST_MATH__)
-const bool numbersDivisionRoundsOnce = true;
+const bool numberParsingDivisionRoundsOnce = true;
 #else
-const bool numbersDivisionRoundsOnce = false;
+const bool numberParsingDivisionRoundsOnce = false;
 #endif
 
 // The value of a decimal text, exactly as the formatted scan reads it, without the scan: the text has
@@ -4077,11 +4141,11 @@ const bool numbersDivisionRoundsOnce = false;
 // rounded once. Both m and 10^k (k <= 19) are then exact doubles, and one division gives m / 10^k correctly
 // rounded in the current rounding mode, the sign included; the scan, which the C library performs with
 // correct rounding (required for at most 17 significant digits), gives that very value.
-bool numbersExactDecimal(bool minus, unsigned long long m, size_t digits, size_t k, double& value) {
+bool numberParsingExactDecimal(bool minus, unsigned long long m, size_t digits, size_t k, double& value) {
     static const double powersOfTen[20] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
                                            1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
     // Nineteen digits never wrap around.
-    if (!numbersDivisionRoundsOnce || digits > 19 || m > 9007199254740992ULL)
+    if (!numberParsingDivisionRoundsOnce || digits > 19 || m > 9007199254740992ULL)
         return false;
     // Converted as a signed value, which m fits: compilers may turn an unsigned conversion into arithmetic
     // that gives -0 for 0 when rounding downwards.
@@ -4091,9 +4155,9 @@ bool numbersExactDecimal(bool minus, unsigned long long m, size_t digits, size_t
 }
 
 // Reads the commonest real tokens, an optional '-' and digits with at most one point between two of them,
-// exactly as the formatted scan reads them (numbersExactDecimal); false, leaving value alone, for every
+// exactly as the formatted scan reads them (numberParsingExactDecimal); false, leaving value alone, for every
 // other token, which the scan reads.
-bool numbersReadExactDecimal(const std::string& token, double& value) {
+bool numberParsingReadExactDecimal(const std::string& token, double& value) {
     const size_t length = token.length();
     const size_t from = length > 0 && token[0] == '-' ? 1 : 0;
     // One pass: the digits make m, a single point is noted where it stands.
@@ -4101,7 +4165,7 @@ bool numbersReadExactDecimal(const std::string& token, double& value) {
     unsigned long long m = 0;
     for (size_t i = from; i < length; i++) {
         const char c = token[i];
-        if (numbersIsDigit(c))
+        if (numberParsingIsDigit(c))
             m = m * 10 + (unsigned long long)(c - '0');
         else if (c == '.' && point == 0 && i > from && i + 1 < length)
             point = i;
@@ -4110,13 +4174,13 @@ bool numbersReadExactDecimal(const std::string& token, double& value) {
     }
     const size_t digits = length - from - (point == 0 ? 0 : 1);
     return digits > 0 &&
-           numbersExactDecimal(from == 1, m, digits, point == 0 ? 0 : length - point - 1, value);
+           numberParsingExactDecimal(from == 1, m, digits, point == 0 ? 0 : length - point - 1, value);
 }
 
 // Scans the token as "%lf%s" does; true when exactly one number and nothing after it was found. The
 // callers have checked that the token holds no character but digits, signs, points and exponent marks.
-bool numbersScanReal(const std::string& token, double& value) {
-    if (numbersReadExactDecimal(token, value))
+bool numberParsingScanReal(const std::string& token, double& value) {
+    if (numberParsingReadExactDecimal(token, value))
         return true;
     // The text after the number can be as long as the token; short tokens need no allocation.
     char shortRest[128];
@@ -4127,33 +4191,112 @@ bool numbersScanReal(const std::string& token, double& value) {
         rest = &longRest[0];
     }
     rest[0] = 0;
-    NumbersClassicNumericScope classic;
+    NumberParsingClassicNumericScope classic;
     const int scanned = std::sscanf(token.c_str(), "%lf%s", &value, rest);
     return scanned == 1 || (scanned == 2 && rest[0] == 0);
 }
 
-// The strict real grammar: an optional '-', an integer part without leading zeros and, as the digit counts
-// allow, a point with digits after it; no exponent, no '+', no negative zero, magnitude at most 1e300.
-double numbersStringToStrictDouble(InStream& in, const std::string& token, int minAfterPointDigitCount,
-                                   int maxAfterPointDigitCount) {
-    if (minAfterPointDigitCount < 0)
-        in.quit(_fail, "stringToStrictDouble: minAfterPointDigitCount should be non-negative.");
-    if (minAfterPointDigitCount > maxAfterPointDigitCount)
-        in.quit(_fail, "stringToStrictDouble: minAfterPointDigitCount should be less or equal to "
-                       "maxAfterPointDigitCount.");
+} // namespace
 
+DAZEZIR_INLINE NumberParse parseInteger(const std::string& text, long long& value) {
+    const size_t length = text.length();
+    value = 0;
+    if (length == 20 && text == "-9223372036854775808") {
+        value = -9223372036854775807LL - 1;
+        return NUMBER_PARSED;
+    }
+    // A lone '-' is not a sign: it is rejected below as a non-digit.
+    const bool minus = length > 1 && text[0] == '-';
+    const size_t from = minus ? 1 : 0;
+    if (length > 20)
+        return NUMBER_NOT_INTEGER;
+    if (length == 0)
+        return NUMBER_PARSED;
+
+    // Accumulated in unsigned arithmetic, which wraps around without undefined behaviour; the overflow test
+    // below catches a wrapped value.
+    const NumberParsingDigits digits = numberParsingDigitsValue(text.data(), from, length);
+    if (!digits.valid || (text[from] == '0' && length > 1))
+        return NUMBER_NOT_INTEGER;
+
+    const unsigned long long bits = minus ? 0 - digits.value : digits.value;
+    const bool negative = (bits >> 63) != 0;
+    const unsigned long long magnitude = negative ? 0 - bits : bits;
+    // The two's-complement value of a long token must render back to it: its sign to the token's sign, its
+    // magnitude to the token's digits. Anything else wrapped around.
+    if (length > 18 && (bits == 0 || negative != minus || !numberParsingRendersAs(magnitude, text, from)))
+        return NUMBER_NOT_INT64;
+    // Built from the magnitude so that no conversion of an out-of-range unsigned value is needed.
+    value = negative ? -(long long)(magnitude - 1) - 1 : (long long)magnitude;
+    return NUMBER_PARSED;
+}
+
+DAZEZIR_INLINE NumberParse parseInt(const std::string& text, int& value) {
+    long long wide = 0;
+    const NumberParse parsed = parseInteger(text, wide);
+    value = int(wide);
+    if (parsed != NUMBER_PARSED)
+        return parsed;
+    return wide < -2147483647LL - 1 || wide > 2147483647LL ? NUMBER_NOT_INT32 : NUMBER_PARSED;
+}
+
+DAZEZIR_INLINE NumberParse parseUnsigned(const std::string& text, unsigned long long& value) {
+    const size_t length = text.length();
+    value = 0;
+    if (length > 20 || (length > 1 && text[0] == '0'))
+        return NUMBER_NOT_UNSIGNED;
+    const NumberParsingDigits digits = numberParsingDigitsValue(text.data(), 0, length);
+    if (!digits.valid)
+        return NUMBER_NOT_UNSIGNED;
+    // Nineteen digits never wrap around, and twenty digits do exactly when they exceed the largest value,
+    // so this one comparison is the whole overflow test.
+    if (length == 20 && text.compare("18446744073709551615") > 0)
+        return NUMBER_NOT_UINT64;
+    value = digits.value;
+    return NUMBER_PARSED;
+}
+
+DAZEZIR_INLINE NumberParse parseReal(const std::string& text, double& value) {
+    value = 0;
+    if (text.empty())
+        return NUMBER_NOT_REAL;
+    int digits = 0, minuses = 0, pluses = 0, points = 0, exponents = 0;
+    for (size_t i = 0; i < text.length(); i++) {
+        const char c = text[i];
+        if (numberParsingIsDigit(c))
+            digits++;
+        else if (c == '-')
+            minuses++;
+        else if (c == '+')
+            pluses++;
+        else if (c == '.')
+            points++;
+        else if (c == 'e' || c == 'E')
+            exponents++;
+        else
+            return NUMBER_NOT_REAL;
+    }
+    if (digits == 0 || minuses > 2 || pluses > 2 || points > 1 || exponents > 1 ||
+        !numberParsingScanReal(text, value) || __dazezir_isNaN(value))
+        return NUMBER_NOT_REAL;
+    return NUMBER_PARSED;
+}
+
+DAZEZIR_INLINE NumberParse parseStrictReal(const std::string& token, int minAfterPointDigitCount,
+                                           int maxAfterPointDigitCount, double& value) {
+    value = 0;
     const size_t length = token.length();
-    if (length < 1 || length > 1000 || !(token[0] == '-' || numbersIsDigit(token[0])) ||
-        !numbersIsDigit(token[length - 1]))
-        numbersRejectToken(in, "Expected strict double, but ", token);
+    if (length < 1 || length > 1000 || !(token[0] == '-' || numberParsingIsDigit(token[0])) ||
+        !numberParsingIsDigit(token[length - 1]))
+        return NUMBER_NOT_STRICT_REAL;
     // The digits' value m, the point left out, is made on the way for the exact reading below.
     size_t pointPosition = std::string::npos;
-    unsigned long long m = numbersIsDigit(token[0]) ? (unsigned long long)(token[0] - '0') : 0;
+    unsigned long long m = numberParsingIsDigit(token[0]) ? (unsigned long long)(token[0] - '0') : 0;
     for (size_t i = 1; i + 1 < length; i++) {
         if (token[i] == '.' && pointPosition == std::string::npos)
             pointPosition = i;
-        else if (!numbersIsDigit(token[i]))
-            numbersRejectToken(in, "Expected strict double, but ", token);
+        else if (!numberParsingIsDigit(token[i]))
+            return NUMBER_NOT_STRICT_REAL;
         else
             m = m * 10 + (unsigned long long)(token[i] - '0');
     }
@@ -4162,172 +4305,51 @@ double numbersStringToStrictDouble(InStream& in, const std::string& token, int m
 
     const int afterPointDigitCount = pointPosition == std::string::npos ? 0 : int(length - pointPosition - 1);
     if (afterPointDigitCount < minAfterPointDigitCount || afterPointDigitCount > maxAfterPointDigitCount)
-        in.quits(_pe, "Expected strict double with number of digits after point in range [" +
-                          vtos(minAfterPointDigitCount) + "," + vtos(maxAfterPointDigitCount) + "], but \"" +
-                          __dazezir_part(token) + "\" found");
+        return NUMBER_WRONG_AFTER_POINT;
 
     const size_t firstDigit = token[0] == '-' ? 1 : 0;
-    if (!numbersIsDigit(token[firstDigit]) ||
-        (token[firstDigit] == '0' && firstDigit + 1 < length && numbersIsDigit(token[firstDigit + 1])))
-        numbersRejectToken(in, "Expected strict double, but ", token);
+    if (!numberParsingIsDigit(token[firstDigit]) ||
+        (token[firstDigit] == '0' && firstDigit + 1 < length && numberParsingIsDigit(token[firstDigit + 1])))
+        return NUMBER_NOT_STRICT_REAL;
 
     // The token is now an optional '-' and digits with at most one point between two of them.
     const size_t digits = length - firstDigit - (pointPosition == std::string::npos ? 0 : 1);
-    double value = 0;
-    if ((!numbersExactDecimal(firstDigit == 1, m, digits, size_t(afterPointDigitCount), value) &&
-         !numbersScanReal(token, value)) ||
+    if ((!numberParsingExactDecimal(firstDigit == 1, m, digits, size_t(afterPointDigitCount), value) &&
+         !numberParsingScanReal(token, value)) ||
         __dazezir_isNaN(value) || value > 1e300 || value < -1e300)
-        numbersRejectToken(in, "Expected double, but ", token);
+        return NUMBER_NOT_REAL;
     if (token[0] == '-' && !(value < 0))
-        numbersRejectToken(in, "Redundant minus in ", token);
-    return value;
+        return NUMBER_REDUNDANT_MINUS;
+    return NUMBER_PARSED;
 }
 
-// The start of every single-value reader: on a lenient stream, the end of input is reported with the
-// reader's own message, and a token that lies whole in a named file's buffer is read into the stream's
-// scratch buffer at once; the result tells where its characters are read fastest until the next read (in the
-// file's buffer). NULL when the token is still to be read.
-const char* numbersStartToken(InStream& in, const char* endOfFileMessage) {
-    if (in.strict)
-        return NULL;
-    const char* const bytes = __dazezir_readBufferedToken(in, in.scratchToken);
-    if (bytes == NULL && in.seekEof())
-        in.quit(_unexpected_eof, endOfFileMessage);
-    return bytes;
-}
+} // namespace dazezir
+// ---- end of framework/streams/number_parsing.cpp ----
+// ---- framework/streams/number_checks.cpp ----
+// Number checks: rejection and range messages, readable bounds and bounds hits.
 
-// One token read into the stream's scratch buffer.
-const std::string& numbersReadToken(InStream& in, const char* endOfFileMessage) {
-    if (numbersStartToken(in, endOfFileMessage) == NULL)
-        in.readWordTo(in.scratchToken);
-    return in.scratchToken;
-}
+#include <cmath>
 
-// What the standard-handle integer reader found.
-enum NumbersHandleInteger {
-    NUMBERS_HANDLE_VALUED,  // a plain integer token, its value made on the way
-    NUMBERS_HANDLE_TOKEN,   // another whole token, in scratchToken, for the integer grammar
-    NUMBERS_HANDLE_NOT_READ // nothing taken: the token reader reads it
-};
 
-// On a standard handle (one getc at a time, nothing given back) an integer token is read and valued in one
-// pass, as the token reader followed by the integer grammar would read and value it: each digit is added to
-// the value as getc hands it out, and the characters go to scratchToken once the token is whole. The
-// commonest tokens, an optional '-' and 1 to 18 digits without a leading zero (a lone "0" included), are
-// valued here. Another token of at most 20 characters ended by white space or the end of input is left in
-// scratchToken for the grammar. A token that goes on with another character, or beyond 20 characters, is
-// given back whole (none of its characters is a line feed, so the line count is untouched) and the token
-// reader reads it again; so does a first character that cannot start a plain integer.
-NumbersHandleInteger numbersReadHandleInteger(InStream& in, long long& value) {
-    if (!in.standardHandle || in.reader == NULL || in.tokenLengthLimit < 20 ||
-        __dazezir_exactReaderClass(in.reader) != __dazezir_HANDLE_READER)
-        return NUMBERS_HANDLE_NOT_READ;
-    FileInputStreamReader& r = *static_cast<FileInputStreamReader*>(in.reader);
-    if (r.file == NULL || !r.pushedBack.empty() || __dazezir_handleAtEnd(r.file))
-        return NUMBERS_HANDLE_NOT_READ;
-    in.lastReadLine = r.line;
-    // A local copy of the handle: the stores to text cannot change it, so it stays in a register.
-    std::FILE* const file = r.file;
-    char text[20];
-    size_t length = 0;
-    int c = __dazezir_handleGetc(file);
-    const bool minus = c == '-';
-    if (minus) {
-        text[length++] = '-';
-        c = __dazezir_handleGetc(file);
-    }
-    unsigned long long magnitude = 0;
-    while (c >= '0' && c <= '9' && length < sizeof(text)) {
-        text[length++] = char(c);
-        magnitude = magnitude * 10 + (unsigned long long)(c - '0');
-        c = __dazezir_handleGetc(file);
-    }
-    // The character after the token is given back as the token reader gives it back.
-    const int after = c == EOF ? EOF_CHAR : c;
-    if (length == 0 || !(after == EOF_CHAR || __dazezir_isStreamBlank(after))) {
-        r.pushedBack.push_back(c);
-        while (length > 0)
-            r.pushedBack.push_back(static_cast<unsigned char>(text[--length]));
-        return NUMBERS_HANDLE_NOT_READ;
-    }
-    r.pushedBack.push_back(after);
-    in.scratchToken.clear();
-    in.scratchToken.append(text, length);
-    const size_t digits = length - (minus ? 1 : 0);
-    if (digits == 0 || digits > 18 || (text[length - digits] == '0' && (digits > 1 || minus)))
-        return NUMBERS_HANDLE_TOKEN;
-    value = minus ? -(long long)magnitude : (long long)magnitude;
-    return NUMBERS_HANDLE_VALUED;
-}
+namespace dazezir {
 
-// The integer grammar on text, whose characters are read at bytes (text's own, or the same characters
-// elsewhere).
-long long numbersParseLongLong(InStream& in, const std::string& text, const char* bytes) {
-    const size_t length = text.length();
-    if (length == 20 && text == "-9223372036854775808")
-        return -9223372036854775807LL - 1;
-    // A lone '-' is not a sign: it is rejected below as a non-digit.
-    const bool minus = length > 1 && bytes[0] == '-';
-    const size_t from = minus ? 1 : 0;
-    if (length > 20)
-        numbersRejectToken(in, "Expected integer, but ", text);
-    if (length == 0)
-        return 0;
-
-    // Accumulated in unsigned arithmetic, which wraps around without undefined behaviour; the overflow test
-    // below catches a wrapped value.
-    const NumbersDigits digits = numbersDigitsValue(bytes, from, length);
-    if (!digits.valid)
-        numbersRejectToken(in, "Expected integer, but ", text);
-    const unsigned long long value = digits.value;
-    if (bytes[from] == '0' && length > 1)
-        numbersRejectToken(in, "Expected integer, but ", text);
-
-    const unsigned long long bits = minus ? 0 - value : value;
-    const bool negative = (bits >> 63) != 0;
-    const unsigned long long magnitude = negative ? 0 - bits : bits;
-    if (length > 18) {
-        // The two's-complement value must render back to the token: its sign to the token's sign, its
-        // magnitude to the token's digits. Anything else wrapped around.
-        const bool canonical =
-            bits == 0 ? false : (negative == minus && numbersRendersAs(magnitude, text, from));
-        if (!canonical)
-            numbersRejectToken(in, "Expected int64, but ", text);
-    }
-    // Built from the magnitude so that no conversion of an out-of-range unsigned value is needed.
-    return negative ? -(long long)(magnitude - 1) - 1 : (long long)magnitude;
-}
-
-// One token read by the integer grammar (readInteger and readLong).
-long long numbersReadLongLong(InStream& in, const char* endOfFileMessage) {
-    const char* bytes = numbersStartToken(in, endOfFileMessage);
-    if (bytes == NULL) {
-        long long value = 0;
-        const NumbersHandleInteger read = numbersReadHandleInteger(in, value);
-        if (read == NUMBERS_HANDLE_VALUED)
-            return value;
-        if (read == NUMBERS_HANDLE_NOT_READ)
-            in.readWordTo(in.scratchToken);
-        bytes = in.scratchToken.data();
-    }
-    return numbersParseLongLong(in, in.scratchToken, bytes);
-}
+namespace {
 
 // Bounds are written as readable integers (10^9) or as reals with 6 significant digits.
-template <typename T> std::string numbersBoundText(T bound) {
+template <typename T> std::string numberChecksBoundText(T bound) {
     return toHumanReadableString(bound);
 }
-std::string numbersBoundText(double bound) {
+std::string numberChecksBoundText(double bound) {
     return vtos(bound);
 }
 
-template <typename T> bool numbersHitsBound(T bound, T value) {
+template <typename T> bool numberChecksHitsBound(T bound, T value) {
     return value == bound;
 }
 
 // A real hits a bound when it is within EPS of it: by absolute difference for bounds near zero, otherwise by
 // the smaller of the absolute and the relative difference. An exact match always hits, infinite bounds too.
-bool numbersHitsBound(double bound, double value) {
+bool numberChecksHitsBound(double bound, double value) {
     if (value == bound)
         return true;
     const double absolute = std::fabs(value - bound);
@@ -4348,11 +4370,11 @@ bool numbersHitsBound(double bound, double value) {
 // is "Integer", "Unsigned integer", "Double" or "Strict double". Kept out of the check, so that values within
 // range pay nothing for building the message.
 template <typename T>
-[[noreturn]] DAZEZIR_COLD void numbersRangeViolated(InStream& in, const char* kind, T value, T minv, T maxv,
-                                                    const std::string& name) {
+[[noreturn]] DAZEZIR_COLD void numberChecksRangeViolated(InStream& in, const char* kind, T value, T minv,
+                                                         T maxv, const std::string& name) {
     std::string message = kind;
     const std::string range =
-        "violates the range [" + numbersBoundText(minv) + ", " + numbersBoundText(maxv) + "]";
+        "violates the range [" + numberChecksBoundText(minv) + ", " + numberChecksBoundText(maxv) + "]";
     if (in.elementIndex == NO_ELEMENT_INDEX) {
         if (name.empty())
             message += " " + vtos(value) + " " + range;
@@ -4369,26 +4391,24 @@ template <typename T>
     in.quits(_wa, message);
 }
 
-// The range check of every range form; a value within range on a strict stream with a name tells the
-// validator which bounds it hit.
 template <typename T>
-T numbersCheckRange(InStream& in, const char* kind, T value, T minv, T maxv, const std::string& name) {
+T numberChecksCheckRange(InStream& in, const char* kind, T value, T minv, T maxv, const std::string& name) {
     if (value < minv || value > maxv)
-        numbersRangeViolated(in, kind, value, minv, maxv, name);
+        numberChecksRangeViolated(in, kind, value, minv, maxv, name);
     if (in.strict && !name.empty())
         validator.addBoundsHit(
-            name, ValidatorBoundsHit(numbersHitsBound(minv, value), numbersHitsBound(maxv, value)));
+            name, ValidatorBoundsHit(numberChecksHitsBound(minv, value), numberChecksHitsBound(maxv, value)));
     return value;
 }
 
-bool numbersIsMinusOne(long long m) {
+bool numberChecksIsMinusOne(long long m) {
     return m == -1;
 }
-bool numbersIsMinusOne(unsigned long long) {
+bool numberChecksIsMinusOne(unsigned long long) {
     return false;
 }
 
-template <typename T> std::string numbersHumanReadable(T n) {
+template <typename T> std::string numberChecksHumanReadable(T n) {
     if (n == 0)
         return "0";
     T m = n;
@@ -4401,73 +4421,134 @@ template <typename T> std::string numbersHumanReadable(T n) {
         return vtos(n);
     if (m == 1)
         return "10^" + vtos(zeroCount);
-    if (numbersIsMinusOne(m))
+    if (numberChecksIsMinusOne(m))
         return "-10^" + vtos(zeroCount);
     return vtos(m) + "*10^" + vtos(zeroCount);
 }
 
 } // namespace
 
+// Each rejection is the grammar's prefix, then the shortened token in double quotes.
+DAZEZIR_INLINE void rejectNumber(InStream& in, NumberParse reason, const std::string& token,
+                                 int minAfterPointDigitCount, int maxAfterPointDigitCount) {
+    const char* prefix = "Expected integer, but ";
+    switch (reason) {
+    case NUMBER_PARSED:
+    case NUMBER_NOT_INTEGER:
+        break;
+    case NUMBER_NOT_INT64:
+        prefix = "Expected int64, but ";
+        break;
+    case NUMBER_NOT_INT32:
+        prefix = "Expected int32, but ";
+        break;
+    case NUMBER_NOT_UNSIGNED:
+        prefix = "Expected unsigned integer, but ";
+        break;
+    case NUMBER_NOT_UINT64:
+        prefix = "Expected unsigned int64, but ";
+        break;
+    case NUMBER_NOT_REAL:
+        prefix = "Expected double, but ";
+        break;
+    case NUMBER_NOT_STRICT_REAL:
+        prefix = "Expected strict double, but ";
+        break;
+    case NUMBER_WRONG_AFTER_POINT:
+        in.quits(_pe, "Expected strict double with number of digits after point in range [" +
+                          vtos(minAfterPointDigitCount) + "," + vtos(maxAfterPointDigitCount) + "], but \"" +
+                          __dazezir_part(token) + "\" found");
+    case NUMBER_REDUNDANT_MINUS:
+        prefix = "Redundant minus in ";
+        break;
+    }
+    in.quits(_pe, std::string(prefix) + "\"" + __dazezir_part(token) + "\" found");
+}
+
+DAZEZIR_INLINE int checkNumberRange(InStream& in, const char* kind, int value, int minv, int maxv,
+                                    const std::string& name) {
+    return numberChecksCheckRange(in, kind, value, minv, maxv, name);
+}
+
+DAZEZIR_INLINE long long checkNumberRange(InStream& in, const char* kind, long long value, long long minv,
+                                          long long maxv, const std::string& name) {
+    return numberChecksCheckRange(in, kind, value, minv, maxv, name);
+}
+
+DAZEZIR_INLINE unsigned long long checkNumberRange(InStream& in, const char* kind, unsigned long long value,
+                                                   unsigned long long minv, unsigned long long maxv,
+                                                   const std::string& name) {
+    return numberChecksCheckRange(in, kind, value, minv, maxv, name);
+}
+
+DAZEZIR_INLINE double checkNumberRange(InStream& in, const char* kind, double value, double minv, double maxv,
+                                       const std::string& name) {
+    return numberChecksCheckRange(in, kind, value, minv, maxv, name);
+}
+
+DAZEZIR_INLINE std::string toHumanReadableString(int n) {
+    return numberChecksHumanReadable((long long)n);
+}
+DAZEZIR_INLINE std::string toHumanReadableString(long long n) {
+    return numberChecksHumanReadable(n);
+}
+DAZEZIR_INLINE std::string toHumanReadableString(unsigned long long n) {
+    return numberChecksHumanReadable(n);
+}
+
+} // namespace dazezir
+// ---- end of framework/streams/number_checks.cpp ----
+// ---- framework/streams/numbers.cpp ----
+// Numeric tokens on a stream: the number reader members and the stream forms of the grammars, which glue
+// the token readers, the pure parsing (number_parsing.cpp) and the checks (number_checks.cpp).
+
+#include <vector>
+
+
+namespace dazezir {
+
+namespace {
+
+// One token read into the stream's scratch buffer; on a lenient stream the end of input is reported with the
+// reader's own message.
+const std::string& numbersReadToken(InStream& in, const char* endOfFileMessage) {
+    readTokenInto(in, in.scratchToken, endOfFileMessage);
+    return in.scratchToken;
+}
+
+} // namespace
+
 DAZEZIR_INLINE long long stringToLongLong(InStream& in, const std::string& text) {
-    return numbersParseLongLong(in, text, text.data());
+    long long value = 0;
+    const NumberParse parsed = parseInteger(text, value);
+    if (parsed != NUMBER_PARSED)
+        rejectNumber(in, parsed, text);
+    return value;
 }
 
 DAZEZIR_INLINE unsigned long long stringToUnsignedLongLong(InStream& in, const std::string& text) {
-    const size_t length = text.length();
-    if (length > 20 || (length > 1 && text[0] == '0'))
-        numbersRejectToken(in, "Expected unsigned integer, but ", text);
-    const NumbersDigits digits = numbersDigitsValue(text.data(), 0, length);
-    if (!digits.valid)
-        numbersRejectToken(in, "Expected unsigned integer, but ", text);
-    const unsigned long long value = digits.value;
-    // Nineteen digits never wrap around, and twenty digits do exactly when they exceed the largest value,
-    // so this one comparison is the whole overflow test.
-    if (length == 20 && text.compare("18446744073709551615") > 0)
-        numbersRejectToken(in, "Expected unsigned int64, but ", text);
+    unsigned long long value = 0;
+    const NumberParse parsed = parseUnsigned(text, value);
+    if (parsed != NUMBER_PARSED)
+        rejectNumber(in, parsed, text);
     return value;
 }
 
 DAZEZIR_INLINE double stringToDouble(InStream& in, const std::string& text) {
-    if (text.empty())
-        numbersRejectToken(in, "Expected double, but ", text);
-    int digits = 0, minuses = 0, pluses = 0, points = 0, exponents = 0;
-    for (size_t i = 0; i < text.length(); i++) {
-        const char c = text[i];
-        if (numbersIsDigit(c))
-            digits++;
-        else if (c == '-')
-            minuses++;
-        else if (c == '+')
-            pluses++;
-        else if (c == '.')
-            points++;
-        else if (c == 'e' || c == 'E')
-            exponents++;
-        else
-            numbersRejectToken(in, "Expected double, but ", text);
-    }
     double value = 0;
-    if (digits == 0 || minuses > 2 || pluses > 2 || points > 1 || exponents > 1 ||
-        !numbersScanReal(text, value) || __dazezir_isNaN(value))
-        numbersRejectToken(in, "Expected double, but ", text);
+    const NumberParse parsed = parseReal(text, value);
+    if (parsed != NUMBER_PARSED)
+        rejectNumber(in, parsed, text);
     return value;
 }
 
-DAZEZIR_INLINE std::string toHumanReadableString(int n) {
-    return numbersHumanReadable((long long)n);
-}
-DAZEZIR_INLINE std::string toHumanReadableString(long long n) {
-    return numbersHumanReadable(n);
-}
-DAZEZIR_INLINE std::string toHumanReadableString(unsigned long long n) {
-    return numbersHumanReadable(n);
-}
-
 DAZEZIR_INLINE int InStream::readInteger() {
-    const long long value = numbersReadLongLong(*this, "Unexpected end of file - int32 expected");
-    if (value < -2147483647LL - 1 || value > 2147483647LL)
-        numbersRejectToken(*this, "Expected int32, but ", scratchToken);
-    return int(value);
+    int value = 0;
+    const NumberParse parsed =
+        parseInt(numbersReadToken(*this, "Unexpected end of file - int32 expected"), value);
+    if (parsed != NUMBER_PARSED)
+        rejectNumber(*this, parsed, scratchToken);
+    return value;
 }
 
 DAZEZIR_INLINE int InStream::readInt() {
@@ -4475,7 +4556,7 @@ DAZEZIR_INLINE int InStream::readInt() {
 }
 
 DAZEZIR_INLINE long long InStream::readLong() {
-    return numbersReadLongLong(*this, "Unexpected end of file - int64 expected");
+    return stringToLongLong(*this, numbersReadToken(*this, "Unexpected end of file - int64 expected"));
 }
 
 DAZEZIR_INLINE unsigned long long InStream::readUnsignedLong() {
@@ -4492,7 +4573,7 @@ DAZEZIR_INLINE double InStream::readDouble() {
 }
 
 DAZEZIR_INLINE int InStream::readInteger(int minv, int maxv, const std::string& variableName) {
-    return numbersCheckRange(*this, "Integer", readInteger(), minv, maxv, variableName);
+    return checkNumberRange(*this, "Integer", readInteger(), minv, maxv, variableName);
 }
 
 DAZEZIR_INLINE int InStream::readInt(int minv, int maxv, const std::string& variableName) {
@@ -4500,12 +4581,12 @@ DAZEZIR_INLINE int InStream::readInt(int minv, int maxv, const std::string& vari
 }
 
 DAZEZIR_INLINE long long InStream::readLong(long long minv, long long maxv, const std::string& variableName) {
-    return numbersCheckRange(*this, "Integer", readLong(), minv, maxv, variableName);
+    return checkNumberRange(*this, "Integer", readLong(), minv, maxv, variableName);
 }
 
 DAZEZIR_INLINE unsigned long long InStream::readUnsignedLong(unsigned long long minv, unsigned long long maxv,
                                                              const std::string& variableName) {
-    return numbersCheckRange(*this, "Unsigned integer", readUnsignedLong(), minv, maxv, variableName);
+    return checkNumberRange(*this, "Unsigned integer", readUnsignedLong(), minv, maxv, variableName);
 }
 
 DAZEZIR_INLINE unsigned long long InStream::readLong(unsigned long long minv, unsigned long long maxv,
@@ -4514,7 +4595,7 @@ DAZEZIR_INLINE unsigned long long InStream::readLong(unsigned long long minv, un
 }
 
 DAZEZIR_INLINE double InStream::readReal(double minv, double maxv, const std::string& variableName) {
-    return numbersCheckRange(*this, "Double", readReal(), minv, maxv, variableName);
+    return checkNumberRange(*this, "Double", readReal(), minv, maxv, variableName);
 }
 
 DAZEZIR_INLINE double InStream::readDouble(double minv, double maxv, const std::string& variableName) {
@@ -4523,10 +4604,18 @@ DAZEZIR_INLINE double InStream::readDouble(double minv, double maxv, const std::
 
 DAZEZIR_INLINE double InStream::readStrictReal(double minv, double maxv, int minAfterPointDigitCount,
                                                int maxAfterPointDigitCount, const std::string& variableName) {
-    const double value = numbersStringToStrictDouble(
-        *this, numbersReadToken(*this, "Unexpected end of file - strict double expected"),
-        minAfterPointDigitCount, maxAfterPointDigitCount);
-    return numbersCheckRange(*this, "Strict double", value, minv, maxv, variableName);
+    const std::string& token = numbersReadToken(*this, "Unexpected end of file - strict double expected");
+    if (minAfterPointDigitCount < 0)
+        quit(_fail, "stringToStrictDouble: minAfterPointDigitCount should be non-negative.");
+    if (minAfterPointDigitCount > maxAfterPointDigitCount)
+        quit(_fail, "stringToStrictDouble: minAfterPointDigitCount should be less or equal to "
+                    "maxAfterPointDigitCount.");
+    double value = 0;
+    const NumberParse parsed =
+        parseStrictReal(token, minAfterPointDigitCount, maxAfterPointDigitCount, value);
+    if (parsed != NUMBER_PARSED)
+        rejectNumber(*this, parsed, token, minAfterPointDigitCount, maxAfterPointDigitCount);
+    return checkNumberRange(*this, "Strict double", value, minv, maxv, variableName);
 }
 
 DAZEZIR_INLINE double InStream::readStrictDouble(double minv, double maxv, int minAfterPointDigitCount,

@@ -17,6 +17,8 @@
 #include "streams/in_stream.h"
 #include "streams/token_readers.h"
 #include "streams/validator.h"
+#include "streams/number_parsing.h"
+#include "streams/number_checks.h"
 #include "streams/numbers.h"
 #include "run/result_file.h"
 #include "run/points.h"

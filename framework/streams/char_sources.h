@@ -1,6 +1,8 @@
 // Character sources: the readers behind every input stream, over a standard handle (one getc at a time),
 // a named file (block reads into an own buffer) or a string. They hand out characters, take back given-back
-// ones, count lines and report the end of input as EOF_CHAR.
+// ones, count lines and report the end of input as EOF_CHAR; and they alone move their read position, line
+// count and end marks: the stream's token, number and line readers ask them for whole runs of blanks, whole
+// tokens and whole lines (readerSkipBlanks, readerTakeToken, readerTakeLine below).
 #ifndef DAZEZIR_STREAMS_CHAR_SOURCES_H
 #define DAZEZIR_STREAMS_CHAR_SOURCES_H
 
@@ -16,6 +18,19 @@ namespace dazezir {
 
 // The value a reader returns when no character is left.
 const int EOF_CHAR = 255;
+
+// White space for a stream: tab, line feed, carriage return and space; nothing else (not EOF_CHAR).
+inline bool __dazezir_isStreamBlank(int c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// What readerTakeToken found.
+enum TokenTake {
+    TOKEN_TAKEN,         // a token, ended by white space or the end of input, which stay unread
+    TOKEN_NONE_AT_END,   // no token: the input is at its end
+    TOKEN_NONE_AT_BLANK, // no token: white space is next
+    TOKEN_OVER_LIMIT     // a token longer than the limit, of which the first limit + 1 characters were taken
+};
 
 class InputStreamReader {
 public:
@@ -36,6 +51,19 @@ public:
     // The current line number, or -1 for a reader that does not count lines.
     virtual int getLine() = 0;
     virtual ~InputStreamReader() {}
+
+    // The bulk runs: what a reader class adds to the shared operations readerSkipBlanks, readerTakeToken and
+    // readerTakeLine, which apply every rule (the length limit, the line count, what stays unread). Each run
+    // takes at once what the class can take without a call per character, and stops before any character the
+    // shared operation must look at itself. A class defines its own runs with the same names (they are not
+    // virtual: the operations are instantiated for the exact class); the base class takes nothing in bulk.
+    //
+    // Passes over white space, counting the line feeds.
+    void skipBlankRun() {}
+    // Appends to out at most room characters that are neither white space nor the end of input.
+    void takeTokenRun(std::string&, size_t) {}
+    // Appends to out characters that are neither a line feed, a carriage return nor the end of input.
+    void takeLineRun(std::string&) {}
 };
 
 // Reads a standard handle one getc at a time, so it never waits for more than the next character.
@@ -53,6 +81,9 @@ public:
     void close();
     int getLine();
 
+    // With nothing given back, the token characters come straight from getc, gathered in a small block.
+    void takeTokenRun(std::string& out, size_t room);
+
     std::FILE* file;
     std::string name;
     int line;
@@ -60,6 +91,8 @@ public:
 
 private:
     int takeOne();
+    // The character a getc result stands for.
+    static int fromHandle(int c) { return c == EOF ? EOF_CHAR : c; }
 };
 
 // One byte of a handle, as getc returns it, and the handle's end-of-file indicator, as feof tells it. The
@@ -99,7 +132,7 @@ inline int FileInputStreamReader::curChar() {
         return EOF_CHAR;
     const int c = takeOne();
     pushedBack.push_back(c);
-    return c == EOF ? EOF_CHAR : c;
+    return fromHandle(c);
 }
 
 inline int FileInputStreamReader::nextChar() {
@@ -108,7 +141,7 @@ inline int FileInputStreamReader::nextChar() {
     const int c = takeOne();
     if (c == '\n')
         line++;
-    return c == EOF ? EOF_CHAR : c;
+    return fromHandle(c);
 }
 
 inline void FileInputStreamReader::skipChar() {
@@ -128,6 +161,29 @@ inline int FileInputStreamReader::getLine() {
     return line;
 }
 
+// The end-of-file indicator, clear when the run starts, cannot get set while getc returns characters; the
+// character that ends the run is given back, and a line feed among them, never counted, is not uncounted.
+inline void FileInputStreamReader::takeTokenRun(std::string& out, size_t room) {
+    if (file == NULL || !pushedBack.empty() || __dazezir_handleAtEnd(file))
+        return;
+    char block[64];
+    size_t count = 0;
+    int c = 0;
+    for (; room > 0; room--) {
+        c = fromHandle(__dazezir_handleGetc(file));
+        if (c == EOF_CHAR || __dazezir_isStreamBlank(c)) {
+            pushedBack.push_back(c);
+            break;
+        }
+        block[count++] = char(c);
+        if (count == sizeof(block)) {
+            out.append(block, count);
+            count = 0;
+        }
+    }
+    out.append(block, count);
+}
+
 // The eight bytes at text as one 64-bit word, the first one in the low byte whatever the machine's byte
 // order; written out byte by byte, which compilers turn into one load where the byte order allows. The
 // word-at-a-time scans of tokens and digits read through it.
@@ -136,6 +192,36 @@ inline unsigned long long __dazezir_loadEight(const char* text) {
     return (unsigned long long)b[0] | (unsigned long long)b[1] << 8 | (unsigned long long)b[2] << 16 |
            (unsigned long long)b[3] << 24 | (unsigned long long)b[4] << 32 | (unsigned long long)b[5] << 40 |
            (unsigned long long)b[6] << 48 | (unsigned long long)b[7] << 56;
+}
+
+// The first byte in [from, to) that is a control character, a space or 0xFF (so every byte that may be white
+// space or an end mark), or to. Eight bytes go at a time as one 64-bit word (__dazezir_loadEight), tested
+// with the borrow trick: in word - 0x21 * ones, a byte below 0x21 gets its top bit set, and in ~word - ones,
+// a byte 0xFF does. A borrow can only flag bytes above a flagged one, so the lowest flag marks the first
+// such byte.
+inline const char* __dazezir_findControlOrFF(const char* from, const char* to) {
+    const unsigned long long ones = 0x0101010101010101ULL, highBits = 0x8080808080808080ULL;
+    for (; to - from >= 8; from += 8) {
+        const unsigned long long word = __dazezir_loadEight(from);
+        unsigned long long flags = (((word - 0x21 * ones) & ~word) | ((~word - ones) & word)) & highBits;
+        if (flags != 0) {
+#if defined(__GNUC__)
+            return from + (__builtin_ctzll(flags) >> 3);
+#else
+            while ((flags & 0x80) == 0) {
+                flags >>= 8;
+                from++;
+            }
+            return from;
+#endif
+        }
+    }
+    for (; from < to; from++) {
+        const unsigned char c = static_cast<unsigned char>(*from);
+        if (c <= ' ' || c == 0xFF)
+            break;
+    }
+    return from;
 }
 
 // The first byte in [from, to) that stop accepts or that is 0xFF (the byte of an end mark), or to.
@@ -176,6 +262,14 @@ public:
     // Makes a character or an end mark available at bufferPos; false at the end of the file.
     bool refill();
 
+    // The bulk runs pass over the block in the buffer only; the shared operations read on past its end.
+    void skipBlankRun();
+    // Scans the token's characters eight at a time.
+    void takeTokenRun(std::string& out, size_t room);
+    // A line that lies whole in the block ended by a line feed, with no carriage return and no end mark in
+    // it, is found by the library's memchr, many bytes at a time.
+    void takeLineRun(std::string& out);
+
     // The end of the run of bytes of the block from bufferPos on that are neither a carriage return nor
     // marked as the end: in that run a line feed ends a line whole, so the line reader finds a line with one
     // search for its line feed. The run is found once and then kept (in plainUntil) as the reading moves
@@ -185,8 +279,8 @@ public:
     // Takes the characters of the block in the buffer from bufferPos on, up to the first end mark, the first
     // character c with stop(c) true or maxCount characters, whichever comes first; appends them to out unless
     // it is NULL and counts the line feeds among them. Returns how many it took. It never reads the file, so
-    // the caller goes on with curChar or nextChar at the block end: the stream's hot loops pass over runs of
-    // ordinary characters with it, without a call per character.
+    // the caller goes on with curChar or nextChar at the block end: the bulk runs pass over runs of ordinary
+    // characters with it, without a call per character.
     //
     // An end mark is only ever found at a byte 0xFF: unreadChar stores a given-back EOF_CHAR as the byte 0xFF
     // with its mark set, and readBlock clears the marks of the bytes it reads. So the marks are looked at
@@ -259,6 +353,48 @@ inline int BufferedFileInputStreamReader::getLine() {
     return line;
 }
 
+struct __dazezir_StopAtNonBlank {
+    bool operator()(char c) const { return !__dazezir_isStreamBlank(c); }
+};
+
+struct __dazezir_StopAtLineEnd {
+    bool operator()(char c) const { return c == '\n' || c == '\r'; }
+};
+
+inline void BufferedFileInputStreamReader::skipBlankRun() {
+    takeRun(__dazezir_StopAtNonBlank(), size_t(-1), NULL);
+}
+
+inline void BufferedFileInputStreamReader::takeTokenRun(std::string& out, size_t room) {
+    if (bufferPos >= bufferEnd)
+        return;
+    const char* const start = buffer + bufferPos;
+    const char* const to = size_t(bufferEnd - bufferPos) > room ? start + room : buffer + bufferEnd;
+    const char* p = start;
+    for (;; p++) {
+        p = __dazezir_findControlOrFF(p, to);
+        if (p == to || __dazezir_isStreamBlank(*p) ||
+            (static_cast<unsigned char>(*p) == 0xFF && eofMarks[p - buffer]))
+            break;
+    }
+    out.append(start, size_t(p - start));
+    bufferPos = int(p - buffer);
+}
+
+inline void BufferedFileInputStreamReader::takeLineRun(std::string& out) {
+    if (bufferPos >= bufferEnd)
+        return;
+    const char* const start = buffer + bufferPos;
+    const char* const lineFeed =
+        static_cast<const char*>(std::memchr(start, '\n', size_t(bufferEnd - bufferPos)));
+    if (lineFeed != NULL && lineFeed - start <= plainRunEnd() - bufferPos) {
+        out.append(start, size_t(lineFeed - start));
+        bufferPos = int(lineFeed - buffer);
+        return;
+    }
+    takeRun(__dazezir_StopAtLineEnd(), size_t(-1), &out);
+}
+
 inline int BufferedFileInputStreamReader::plainRunEnd() {
     if (plainUntil <= bufferPos) {
         plainUntil = bufferPos;
@@ -309,17 +445,69 @@ template <> struct __dazezir_ReaderCalls<InputStreamReader> {
     static int line(InputStreamReader* r) { return r->getLine(); }
 };
 
-// Passes over a run of ordinary characters in bulk where the reader offers it (see takeRun); the other
-// readers take nothing here and leave every character to the per-character calls.
-template <typename R, typename StopPredicate>
-size_t __dazezir_takeRun(R*, StopPredicate, size_t, std::string*) {
-    return 0;
+// The shared operations of every reader class R, each the one place of its rules; the bulk runs of R do what
+// they can at once and the character calls the rest. They are instantiated for the exact class of a reader
+// (see __dazezir_withExactReader), and for InputStreamReader through the virtual calls.
+
+// Skips white space, counting the line feeds.
+template <typename R> void readerSkipBlanks(R* r) {
+    typedef __dazezir_ReaderCalls<R> Calls;
+    for (;;) {
+        r->skipBlankRun();
+        if (!__dazezir_isStreamBlank(Calls::cur(r)))
+            return;
+        Calls::skip(r);
+    }
 }
 
-template <typename StopPredicate>
-size_t __dazezir_takeRun(BufferedFileInputStreamReader* r, StopPredicate stop, size_t maxCount,
-                         std::string* out) {
-    return r->takeRun(stop, maxCount, out);
+// Takes the token at the read position into out (cleared first): its characters up to white space or the
+// end of input, which stay unread. No token is taken where white space or the end is next; of a token longer
+// than limit, only the first limit + 1 characters, so that a message can show them.
+template <typename R> TokenTake readerTakeToken(R* r, std::string& out, size_t limit) {
+    typedef __dazezir_ReaderCalls<R> Calls;
+    out.clear();
+    for (;;) {
+        r->takeTokenRun(out, limit + 1 - out.size());
+        if (out.size() > limit)
+            return TOKEN_OVER_LIMIT;
+        const int c = Calls::cur(r);
+        if (c == EOF_CHAR || __dazezir_isStreamBlank(c)) {
+            if (!out.empty())
+                return TOKEN_TAKEN;
+            return c == EOF_CHAR ? TOKEN_NONE_AT_END : TOKEN_NONE_AT_BLANK;
+        }
+        out.push_back(char(c));
+        Calls::skip(r);
+    }
+}
+
+// Appends the text of the line at the read position to out. A carriage return belongs to the line end when a
+// line feed follows it; before the end of input it is dropped; otherwise it is dropped and the character
+// after it is kept, whatever it is. The line end (a line feed, a carriage return and a line feed, or the end
+// of input) is taken too when takeLineEnd, otherwise left unread.
+template <typename R> void readerTakeLine(R* r, std::string& out, bool takeLineEnd) {
+    typedef __dazezir_ReaderCalls<R> Calls;
+    for (;;) {
+        r->takeLineRun(out);
+        const int c = Calls::cur(r);
+        if (c == '\n' || c == EOF_CHAR)
+            break;
+        if (c == '\r') {
+            Calls::next(r);
+            const int d = Calls::cur(r);
+            if (d == '\n') {
+                Calls::unread(r, '\r');
+                break;
+            }
+            if (d == EOF_CHAR)
+                break;
+        }
+        out.push_back(char(Calls::next(r)));
+    }
+    // What is next is a line feed, a carriage return and a line feed, or the end of input, which is taken
+    // as the lenient line end takes it (a byte a reader reads as the end is taken too).
+    if (takeLineEnd && Calls::next(r) == '\r')
+        Calls::next(r);
 }
 
 // The exact class of a reader, among the three above; a class derived from one of them is another class.

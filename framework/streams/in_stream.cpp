@@ -26,21 +26,9 @@ int inStreamLineOf(InputStreamReader* reader) {
     return reader == NULL ? -1 : reader->getLine();
 }
 
-struct InStreamStopAtNonBlank {
-    bool operator()(char c) const { return !__dazezir_isStreamBlank(c); }
-};
-
-// skipBlanks for a reader of the exact class R: runs of blanks in the buffer in bulk, the rest per character.
+// skipBlanks for a reader of the exact class R.
 struct InStreamBlankSkipper {
-    template <typename R> void operator()(R* r) {
-        typedef __dazezir_ReaderCalls<R> Calls;
-        for (;;) {
-            __dazezir_takeRun(r, InStreamStopAtNonBlank(), std::numeric_limits<size_t>::max(), NULL);
-            if (!__dazezir_isStreamBlank(Calls::cur(r)))
-                return;
-            Calls::skip(r);
-        }
-    }
+    template <typename R> void operator()(R* r) { readerSkipBlanks(r); }
 };
 
 // Notes the line, then takes one character, from a reader of the exact class R: the separators that

@@ -19,11 +19,6 @@ namespace dazezir {
 // elementIndex while no list read is under way.
 const int NO_ELEMENT_INDEX = 2147483647;
 
-// White space for a stream: tab, line feed, carriage return and space; nothing else (not EOF_CHAR).
-inline bool __dazezir_isStreamBlank(int c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
 // Switches a handle to untranslated mode, so that carriage returns reach the reader unchanged.
 void __dazezir_set_binary(std::FILE* file);
 

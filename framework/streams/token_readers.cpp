@@ -1,184 +1,50 @@
 // Tokens, words and lines: the text readers of InStream.
 #include "streams/token_readers.h"
 
-#include <cstring>
-#include <limits>
-
 namespace dazezir {
 
 namespace {
 
-struct TokenReaderStopAtBlank {
-    bool operator()(char c) const { return __dazezir_isStreamBlank(c); }
-};
+// Reads one token into result from a reader of the exact class R (see readTokenInto).
+struct TokenReaderToken {
+    InStream* in;
+    std::string* result;
+    const char* endOfFileMessage;
 
-// The first byte in [from, to) that is a control character, a space or 0xFF (so every byte that may be white
-// space or an end mark), or to. Eight bytes go at a time as one 64-bit word (__dazezir_loadEight), tested
-// with the borrow trick: in word - 0x21 * ones, a byte below 0x21 gets its top bit set, and in ~word - ones,
-// a byte 0xFF does. A borrow can only flag bytes above a flagged one, so the lowest flag marks the first
-// such byte.
-const char* tokenReaderFindControlOrFF(const char* from, const char* to) {
-    const unsigned long long ones = 0x0101010101010101ULL, highBits = 0x8080808080808080ULL;
-    for (; to - from >= 8; from += 8) {
-        const unsigned long long word = __dazezir_loadEight(from);
-        unsigned long long flags = (((word - 0x21 * ones) & ~word) | ((~word - ones) & word)) & highBits;
-        if (flags != 0) {
-#if defined(__GNUC__)
-            return from + (__builtin_ctzll(flags) >> 3);
-#else
-            while ((flags & 0x80) == 0) {
-                flags >>= 8;
-                from++;
-            }
-            return from;
-#endif
+    template <typename R> void operator()(R* r) {
+        typedef __dazezir_ReaderCalls<R> Calls;
+        if (!in->strict) {
+            readerSkipBlanks(r);
+            if (endOfFileMessage != NULL && Calls::cur(r) == EOF_CHAR)
+                in->quit(_unexpected_eof, endOfFileMessage);
+        }
+        in->lastReadLine = Calls::line(r);
+        const size_t limit = in->tokenLengthLimit < 0 ? 0 : size_t(in->tokenLengthLimit);
+        switch (readerTakeToken(r, *result, limit)) {
+        case TOKEN_TAKEN:
+            return;
+        case TOKEN_NONE_AT_END:
+            in->quit(_unexpected_eof, "Unexpected end of file - token expected");
+        case TOKEN_NONE_AT_BLANK:
+            in->quit(_pe, "Unexpected white-space - token expected");
+        case TOKEN_OVER_LIMIT:
+            in->quitf(_pe, "Length of token exceeds %d, token is '%s...'", in->tokenLengthLimit,
+                      __dazezir_part(*result).c_str());
         }
     }
-    for (; from < to; from++) {
-        const unsigned char c = static_cast<unsigned char>(*from);
-        if (c <= ' ' || c == 0xFF)
-            break;
-    }
-    return from;
-}
-
-struct TokenReaderStopAtLineEnd {
-    bool operator()(char c) const { return c == '\n' || c == '\r'; }
 };
 
-// Reads one token into result from a reader of the exact class R (white space before it already skipped
-// on a lenient stream). Runs of token characters in the buffer go in bulk, never past the length limit; the
-// character that ends the token is given back.
-struct TokenReaderToken {
+// Reads the text of one line into result from a reader of the exact class R; on a lenient stream its line
+// end is taken too. A line with text is reported on the line it starts on.
+struct TokenReaderLine {
     InStream* in;
     std::string* result;
 
     template <typename R> void operator()(R* r) {
-        typedef __dazezir_ReaderCalls<R> Calls;
-        in->lastReadLine = Calls::line(r);
-        const int c = Calls::next(r);
-        if (c == EOF_CHAR)
-            in->quit(_unexpected_eof, "Unexpected end of file - token expected");
-        if (__dazezir_isStreamBlank(c))
-            in->quit(_pe, "Unexpected white-space - token expected");
-        result->clear();
-        readRest(r, c);
-    }
-
-    // The rest of the token after its first character c.
-    template <typename R> void readRest(R* r, int c) {
-        typedef __dazezir_ReaderCalls<R> Calls;
-        const size_t limit = in->tokenLengthLimit < 0 ? 0 : size_t(in->tokenLengthLimit);
-        for (;;) {
-            result->push_back(char(c));
-            if (result->size() > limit)
-                quitOverLimit();
-            __dazezir_takeRun(r, TokenReaderStopAtBlank(), limit - result->size(), result);
-            c = Calls::next(r);
-            if (c == EOF_CHAR || __dazezir_isStreamBlank(c))
-                break;
-        }
-        Calls::unread(r, c);
-    }
-
-    // On a standard handle with nothing given back, the rest of the token comes straight from getc, gathered
-    // in a small block that goes to result at once. This is what the loop above does through the reader's
-    // calls: the handle's end indicator, clear since the first character was read, cannot get set while getc
-    // returns characters; nothing is given back meanwhile; and a line feed that ends the token, counted when
-    // taken and uncounted when given back, is given back without either.
-    void readRest(FileInputStreamReader* r, int c) {
-        if (!r->pushedBack.empty()) {
-            readRest<FileInputStreamReader>(r, c);
-            return;
-        }
-        const size_t limit = in->tokenLengthLimit < 0 ? 0 : size_t(in->tokenLengthLimit);
-        char block[64];
-        size_t count = 0;
-        for (size_t length = 1;; length++) {
-            block[count++] = char(c);
-            if (length > limit) {
-                result->append(block, count);
-                quitOverLimit();
-            }
-            if (count == sizeof(block)) {
-                result->append(block, count);
-                count = 0;
-            }
-            c = __dazezir_handleGetc(r->file);
-            if (c == EOF)
-                c = EOF_CHAR;
-            if (c == EOF_CHAR || __dazezir_isStreamBlank(c))
-                break;
-        }
-        result->append(block, count);
-        r->pushedBack.push_back(c);
-    }
-
-    [[noreturn]] void quitOverLimit() {
-        in->quitf(_pe, "Length of token exceeds %d, token is '%s...'", in->tokenLengthLimit,
-                  __dazezir_part(*result).c_str());
-    }
-};
-
-// Reads the text of one line into result from a reader of the exact class R, leaving its line end unread.
-// A carriage return belongs to the line end when a line feed follows it; before the end of input it is
-// dropped; otherwise it is dropped and the character after it is kept, whatever it is.
-struct TokenReaderLine {
-    InStream* in;
-    std::string* result;
-    // Set when the line feed that ends the line was taken too.
-    bool lineFeedTaken;
-
-    template <typename R> void operator()(R* r) { readByCharacters(r); }
-
-    // A line that lies whole in the buffer, ended by a line feed, with no carriage return and no end mark in
-    // it, is found by the library's memchr, many bytes at a time. On a lenient stream a line feed is a line
-    // end, so it is taken here as eoln would take it; the strict line end is left to readEoln.
-    void operator()(BufferedFileInputStreamReader* r) {
-        if (r->file != NULL && r->bufferPos < r->bufferEnd) {
-            const char* const start = r->buffer + r->bufferPos;
-            const char* const lineFeed =
-                static_cast<const char*>(std::memchr(start, '\n', size_t(r->bufferEnd - r->bufferPos)));
-            const int length = lineFeed == NULL ? 0 : int(lineFeed - start);
-            if (lineFeed != NULL && length <= r->plainRunEnd() - r->bufferPos) {
-                if (length > 0) {
-                    result->append(start, size_t(length));
-                    in->lastReadLine = r->line;
-                }
-                r->bufferPos += length;
-                if (!in->strict) {
-                    r->bufferPos++;
-                    r->line++;
-                    lineFeedTaken = true;
-                }
-                return;
-            }
-        }
-        readByCharacters(r);
-    }
-
-    template <typename R> void readByCharacters(R* r) {
-        typedef __dazezir_ReaderCalls<R> Calls;
-        for (;;) {
-            if (__dazezir_takeRun(r, TokenReaderStopAtLineEnd(), std::numeric_limits<size_t>::max(), result) >
-                0)
-                in->lastReadLine = Calls::line(r);
-            const int c = Calls::cur(r);
-            if (c == '\n' || c == EOF_CHAR)
-                return;
-            if (c == '\r') {
-                Calls::next(r);
-                const int d = Calls::cur(r);
-                if (d == '\n') {
-                    Calls::unread(r, '\r');
-                    return;
-                }
-                if (d == EOF_CHAR)
-                    return;
-            }
-            in->lastReadLine = Calls::line(r);
-            result->push_back(char(Calls::next(r)));
-        }
+        const int line = __dazezir_ReaderCalls<R>::line(r);
+        readerTakeLine(r, *result, !in->strict);
+        if (!result->empty())
+            in->lastReadLine = line;
     }
 };
 
@@ -224,59 +90,19 @@ std::vector<std::string> tokenReaderList(InStream& in, const char* operation, To
 
 } // namespace
 
-// Most tokens lie whole in the buffer of a named file, the character after them too: such a token is found
-// with one scan and copied at once, the buffer position and line moved as reading it character by character
-// would move them. Every other case (another reader, a token running to the block end, an end mark, white
-// space where a strict token must start, a token over the length limit) is left to the character-level
-// reader, after at most the blanks it would skip itself.
-const char* __dazezir_readBufferedToken(InStream& in, std::string& result) {
-    // A standard handle has the one-getc-at-a-time reader; testing the flag first spares it the type test.
-    if (in.standardHandle || in.reader == NULL ||
-        __dazezir_exactReaderClass(in.reader) != __dazezir_BUFFERED_FILE_READER)
-        return NULL;
-    BufferedFileInputStreamReader& r = *static_cast<BufferedFileInputStreamReader*>(in.reader);
-    if (r.file == NULL)
-        return NULL;
-    const char* const buffer = r.buffer;
-    const char* const end = buffer + r.bufferEnd;
-    const char* p = buffer + r.bufferPos;
-    if (!in.strict) {
-        int lineFeeds = 0;
-        while (p < end && __dazezir_isStreamBlank(*p)) {
-            lineFeeds += *p == '\n';
-            p++;
-        }
-        r.line += lineFeeds;
-        r.bufferPos = int(p - buffer);
+DAZEZIR_INLINE void readTokenInto(InStream& in, std::string& result, const char* endOfFileMessage) {
+    if (in.reader == NULL) {
+        if (!in.strict && endOfFileMessage != NULL)
+            in.quit(_unexpected_eof, endOfFileMessage);
+        in.lastReadLine = -1;
+        in.quit(_unexpected_eof, "Unexpected end of file - token expected");
     }
-    const char* const start = p;
-    for (;; p++) {
-        p = tokenReaderFindControlOrFF(p, end);
-        if (p == end || __dazezir_isStreamBlank(*p) ||
-            (static_cast<unsigned char>(*p) == 0xFF && r.eofMarks[p - buffer]))
-            break;
-    }
-    const size_t length = size_t(p - start);
-    if (p == end || length == 0 || in.tokenLengthLimit < 0 || length > size_t(in.tokenLengthLimit))
-        return NULL;
-    in.lastReadLine = r.line;
-    result.clear();
-    result.append(start, length);
-    r.bufferPos = int(p - buffer);
-    return start;
+    TokenReaderToken token = {&in, &result, endOfFileMessage};
+    __dazezir_withExactReader(in.reader, token);
 }
 
 DAZEZIR_INLINE void InStream::readWordTo(std::string& result) {
-    if (__dazezir_readBufferedToken(*this, result) != NULL)
-        return;
-    if (!strict)
-        skipBlanks();
-    if (reader == NULL) {
-        lastReadLine = -1;
-        quit(_unexpected_eof, "Unexpected end of file - token expected");
-    }
-    TokenReaderToken token = {this, &result};
-    __dazezir_withExactReader(reader, token);
+    readTokenInto(*this, result, NULL);
 }
 
 DAZEZIR_INLINE void InStream::readTokenTo(std::string& result) {
@@ -366,14 +192,10 @@ DAZEZIR_INLINE void InStream::readStringTo(std::string& result) {
     if (reader == NULL)
         quit(_pe, "Expected line");
     result.clear();
-    TokenReaderLine line = {this, &result, false};
+    TokenReaderLine line = {this, &result};
     __dazezir_withExactReader(reader, line);
-    if (line.lineFeedTaken)
-        return;
     if (strict)
         readEoln();
-    else
-        eoln();
 }
 
 DAZEZIR_INLINE void InStream::readLineTo(std::string& result) {

@@ -7,11 +7,11 @@
 
 namespace dazezir {
 
-// Reads the next token into result straight from a named file's buffer (after the blanks before it on a
-// lenient stream) when the token and the character after it are there whole, and returns where its bytes lie
-// in the buffer (valid until the next read). Otherwise returns NULL having taken at most those blanks, and
-// the caller reads on with readWordTo, which then reads the same.
-const char* __dazezir_readBufferedToken(InStream& in, std::string& result);
+// Reads the next token into result (after the blanks before it on a lenient stream), ending the run with the
+// stream's verdict when no token is there or it is longer than the stream's tokenLengthLimit. On a lenient
+// stream, the end of input is reported with endOfFileMessage when it is not NULL (the number readers' own
+// message), otherwise as a missing token.
+void readTokenInto(InStream& in, std::string& result, const char* endOfFileMessage);
 
 } // namespace dazezir
 

@@ -7,6 +7,7 @@
 #include "support/temp_files.h"
 #include "unit/streams/stream_sources.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -650,5 +651,111 @@ TEST(TokenReaders, IllegalPatternFailsBeforeAnythingIsRead) {
         });
         EXPECT_EQ(r.exitCode, 3) << r;
         EXPECT_EQ(r.err, "FAIL pattern: Illegal pattern (or part) \"\"\n");
+    }
+}
+
+namespace {
+
+// Where a token lies; each position selects another way through the readers: the first read of a source,
+// the middle of a block, a token across the end of the first block of a named file (1000000 bytes), the last
+// bytes of the input, and characters given back just before it (one of them a line feed).
+enum class Position { First, Middle, AcrossBlockEnd, Last, AfterGiveBack };
+
+const Position kAllPositions[] = {Position::First, Position::Middle, Position::AcrossBlockEnd, Position::Last,
+                                  Position::AfterGiveBack};
+
+const char* positionName(Position position) {
+    const char* names[] = {"first", "middle", "across the block end", "last", "after a give-back"};
+    return names[int(position)];
+}
+
+// The input around the token: the text before it (whose tokens the reading program reads first) and after it.
+struct Placement {
+    std::string before;
+    std::string after;
+    int tokensBefore;
+};
+
+Placement placeToken(Position position) {
+    switch (position) {
+    case Position::First:
+        return {"", " z\n", 0};
+    case Position::Middle:
+        return {"x y\n\tw\n ", "\nz", 3};
+    case Position::AcrossBlockEnd:
+        // The token starts three bytes before the block end, after a run of line feeds.
+        return {"x" + std::string(1000000 - 3 - 1, '\n'), "\tz", 1};
+    case Position::Last:
+        return {"x\n", "", 1};
+    default:
+        return {"x\n", "\r\n", 1};
+    }
+}
+
+// Reads the tokens before the token, then, for AfterGiveBack, takes the line feed and the token's first
+// character and gives both back; then sets the length limit.
+void readUpToToken(InStream& s, Position position, const Placement& placement, int limit) {
+    for (int i = 0; i < placement.tokensBefore; i++)
+        s.readToken();
+    if (position == Position::AfterGiveBack) {
+        const char lineFeed = char(s.nextChar());
+        const char first = char(s.nextChar());
+        s.unreadChar(first);
+        s.unreadChar(lineFeed);
+    }
+    s.tokenLengthLimit = limit;
+}
+
+// The two ways a token is read: as a word and as the number readers read it.
+enum class TokenRead { Word, Number };
+
+} // namespace
+
+// A token as long as the limit is read whole, reported on its line, and the character after it is the next
+// one read; one character more is refused with the first limit + 1 characters shown. At every position, from
+// every source, by the word and the number readers.
+TEST(TokenReaders, LengthLimitLineAndWhatFollowsHoldAtEveryPositionOfAToken) {
+    const StreamRunner runner;
+    for (Source source : kAllSources) {
+        for (Position position : kAllPositions) {
+            for (TokenRead read : {TokenRead::Word, TokenRead::Number}) {
+                const std::string fits = read == TokenRead::Word ? "abcde" : "12345";
+                const std::string tooLong = read == TokenRead::Word ? "abcdefghij" : "1234567890";
+                const Placement placement = placeToken(position);
+                const std::string where = std::string(sourceName(source)) + ", " + positionName(position) +
+                                          (read == TokenRead::Word ? ", word" : ", number");
+                const auto readToken = [read](InStream& s) {
+                    if (read == TokenRead::Word)
+                        std::printf("[%s]", s.readToken().c_str());
+                    else
+                        std::printf("[%lld]", s.readLong());
+                };
+
+                const ChildResult r = runner.run(
+                    source, placement.before + fits + placement.after, _output, false, [&](InStream& s) {
+                        readUpToToken(s, position, placement, 5);
+                        readToken(s);
+                        std::printf(" line %d next %d", s.lastReadLine, s.nextChar());
+                    });
+                const int line =
+                    source == Source::String
+                        ? -1
+                        : 1 + int(std::count(placement.before.begin(), placement.before.end(), '\n'));
+                const int next = placement.after.empty() ? EOF_CHAR : placement.after[0];
+                EXPECT_EQ(r.out,
+                          "[" + fits + "] line " + std::to_string(line) + " next " + std::to_string(next))
+                    << where << r;
+
+                const ChildResult over = runner.run(source, placement.before + tooLong + placement.after,
+                                                    _output, false, [&](InStream& s) {
+                                                        readUpToToken(s, position, placement, 5);
+                                                        readToken(s);
+                                                    });
+                EXPECT_EQ(over.exitCode, 2) << where << over;
+                EXPECT_EQ(over.err, "wrong output format Length of token exceeds 5, token is '" +
+                                        tooLong.substr(0, 6) + "...'\n")
+                    << where << over;
+            }
+        }
     }
 }
