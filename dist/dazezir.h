@@ -19,6 +19,16 @@
 // Everything the framework defines lives in namespace dazezir; the names a program uses are brought into
 // the global namespace by the list at the end of this header, and nothing else is, so a program's own names
 // (an `equals`, a `buffer`, a `Reader`) never collide with the framework's helpers.
+//
+// The layers, each using only those above it in this list, never one below:
+//   text/     formatting, string helpers, compiler macros
+//   run/      the verdict values and quit declarations (verdicts.h), the platform layer
+//   random/   the random source and patterns; options/
+//   streams/  character sources, InStream, token/line/number readers, the validator's bookkeeping
+//   run/      the program level: the quit sequence (verdicts.cpp), result file, points, help screen, roles
+//             and registration, globals.cpp
+// A lower layer that must reach a higher one goes through a hook the higher one sets: textFailureHook (a text
+// helper's failure ends the run), streamReadEofHook (the finalize guard counts readEof on inf).
 #ifndef DAZEZIR_DAZEZIR_H
 #define DAZEZIR_DAZEZIR_H
 
@@ -72,6 +82,10 @@ const int __dazezir_format_buffer_size = 16777216;
 // The one area every printf-style operation prints into, and its re-entry detector (1 while in use).
 extern char __dazezir_format_buffer[__dazezir_format_buffer_size];
 extern int __dazezir_format_buffer_usage_count;
+
+// Ends the run with a failure and the message, for a text helper that cannot go on; it does not return. The
+// verdicts sit above the text helpers, so they are reached through this hook.
+extern void (*textFailureHook)(const char* message);
 
 // Formats into the shared buffer and returns the text; ends the run when the buffer is already in use.
 // Every printf-style operation of the framework goes through here.
@@ -177,6 +191,9 @@ extern bool __dazezir_hasTestCase;
 // Ends the run with a verdict about the contestant output (ouf): quit(_wa, "expected 5, found 4").
 [[noreturn]] void quit(TResult result, const char* msg);
 [[noreturn]] void quit(TResult result, const std::string& msg);
+
+// quit(_fail, message), as the text helpers' failure hook (textFailureHook).
+[[noreturn]] void quitWithTextFailure(const char* message);
 
 // quit with a printf-style message: quitf(_wa, "expected %d, found %d", 5, 4).
 [[noreturn]] void quitf(TResult result, const char* fmt, ...) DAZEZIR_PRINTF_FORMAT(2, 3);
@@ -295,13 +312,6 @@ template <typename RandomAccessIterator> void shuffle(RandomAccessIterator begin
     for (long long i = 1; i < size; i++)
         std::iter_swap(begin + i, begin + rnd.next(int(i + 1)));
 }
-
-// Registers the generator role: checks the version (0 or 1), seeds rnd from all arguments and parses the
-// options. Call first in main: registerGen(argc, argv, 1).
-void registerGen(int argc, char* argv[], int randomGeneratorVersion);
-
-// The same with version 0, after printing an advice text on standard error.
-void registerGen(int argc, char* argv[]);
 
 } // namespace dazezir
 
@@ -1242,6 +1252,10 @@ extern InStream inf;
 extern InStream ouf;
 extern InStream ans;
 
+// Called after every successful readEof, with the stream: the finalize guard counts those on inf through it,
+// so that the streams know nothing of the program roles.
+extern void (*streamReadEofHook)(InStream& stream);
+
 } // namespace dazezir
 
 #endif
@@ -1593,6 +1607,9 @@ public:
 
 extern DazezirFinalizeGuard dazezirFinalizeGuard;
 
+// The guard's count of readEof calls, as the streams' readEof hook (streamReadEofHook).
+void countReadEofForGuard(InStream& stream);
+
 // Watches tout's lifetime: defined right before tout, so it is destroyed right after it, and a verdict
 // reported later at exit (by the guard) knows not to touch the destroyed file.
 struct __dazezir_ToutWatch {
@@ -1617,6 +1634,13 @@ void registerDazezir(int argc, ...);
 // Interactor: input-file output-file [answer-file [report-file [-appes]]]; the contestant's output is read
 // from standard input.
 void registerInteraction(int argc, char* argv[]);
+
+// Registers the generator role: checks the version (0 or 1), seeds rnd from all arguments and parses the
+// options. Call first in main: registerGen(argc, argv, 1).
+void registerGen(int argc, char* argv[], int randomGeneratorVersion);
+
+// The same with version 0, after printing an advice text on standard error.
+void registerGen(int argc, char* argv[]);
 
 // Validator reading standard input strictly.
 void registerValidation();
@@ -1771,14 +1795,13 @@ using dazezir::tout;
 #include <locale>
 #include <sstream>
 
-
 namespace dazezir {
 
 DAZEZIR_INLINE std::string __dazezir_vformat(const char* fmt, va_list args) {
     // A report of this failure must not format through the busy buffer again, so it goes straight to the
     // quit routine with its fixed text.
     if (__dazezir_format_buffer_usage_count != 0)
-        ouf.quit(_fail, "FMT_TO_RESULT::__dazezir_format_buffer_usage_count != 0");
+        textFailureHook("FMT_TO_RESULT::__dazezir_format_buffer_usage_count != 0");
     __dazezir_format_buffer_usage_count++;
     std::vsnprintf(__dazezir_format_buffer, __dazezir_format_buffer_size, fmt, args);
     __dazezir_format_buffer[__dazezir_format_buffer_size - 1] = 0;
@@ -2212,6 +2235,10 @@ DAZEZIR_INLINE void quit(TResult result, const std::string& msg) {
     ouf.quit(result, msg.c_str());
 }
 
+DAZEZIR_INLINE void quitWithTextFailure(const char* message) {
+    ouf.quit(_fail, message);
+}
+
 DAZEZIR_INLINE void quitf(TResult result, const char* fmt, ...) {
     DAZEZIR_FORMAT_VARIADIC(message, fmt);
     ouf.quit(result, message.c_str());
@@ -2289,11 +2316,10 @@ DAZEZIR_INLINE void __dazezir_setUntranslatedMode(std::FILE*) {}
 } // namespace dazezir
 // ---- end of framework/run/platform.cpp ----
 // ---- framework/random/random_source.cpp ----
-// The random source: the 48-bit generator's steps and draws, seeding from the command line, registerGen and
-// the rand/srand traps.
+// The random source: the 48-bit generator's steps and draws, seeding from the command line, and the
+// rand/srand traps.
 
 #include <cstdio>
-
 
 namespace dazezir {
 
@@ -2348,26 +2374,6 @@ DAZEZIR_INLINE long long random_t::next(long long n) {
     while (bits >= limit)
         bits = nextBits(63);
     return bits % n;
-}
-
-DAZEZIR_INLINE void registerGen(int argc, char* argv[], int randomGeneratorVersion) {
-    if ((unsigned int)randomGeneratorVersion > 1)
-        quitf(_fail, "Random generator version is expected to be 0 or 1.");
-    random_t::version = randomGeneratorVersion;
-    __dazezir_ensuresPreconditions();
-    dazezirMode = _generator;
-    __dazezir_set_binary(stdin);
-    rnd.setSeed(argc, argv);
-    prepareOpts(argc, argv);
-}
-
-DAZEZIR_INLINE void registerGen(int argc, char* argv[]) {
-    std::fprintf(stderr, "Use registerGen(argc, argv, 0) or registerGen(argc, argv, 1)."
-                         " The third parameter stands for the random generator version."
-                         " If you are trying to compile old generator use macro -DUSE_RND_AS_BEFORE_087 or "
-                         "registerGen(argc, argv, 0)."
-                         " Version 1 has been released on Spring, 2013. Use it to write new generators.\n\n");
-    registerGen(argc, argv, 0);
 }
 
 } // namespace dazezir
@@ -3608,8 +3614,8 @@ DAZEZIR_INLINE void InStream::readEof() {
     lastReadLine = inStreamLineOf(reader);
     if (!eof())
         quit(_pe, "Expected EOF");
-    if (DazezirFinalizeGuard::alive && this == &inf)
-        dazezirFinalizeGuard.readEofCount++;
+    if (streamReadEofHook != NULL)
+        streamReadEofHook(*this);
 }
 
 } // namespace dazezir
@@ -5008,7 +5014,7 @@ DAZEZIR_INLINE void __dazezir_help() {
 } // namespace dazezir
 // ---- end of framework/run/help_screen.cpp ----
 // ---- framework/run/roles.cpp ----
-// Program roles: registration of checkers, validators and interactors, and the finalize guard.
+// Program roles: registration of generators, checkers, validators and interactors, and the finalize guard.
 
 #include <cstdarg>
 #include <cstdio>
@@ -5059,6 +5065,11 @@ DAZEZIR_INLINE DazezirFinalizeGuard::~DazezirFinalizeGuard() {
             __dazezir_fail("Validator must end with readEof call.");
     }
     validator.writeTestOverviewLog();
+}
+
+DAZEZIR_INLINE void countReadEofForGuard(InStream& stream) {
+    if (DazezirFinalizeGuard::alive && &stream == &inf)
+        dazezirFinalizeGuard.readEofCount++;
 }
 
 DAZEZIR_INLINE void __dazezir_closeTestOutput() {
@@ -5117,6 +5128,24 @@ DAZEZIR_INLINE void registerInteraction(int argc, char* argv[]) {
         ans.streamName = "unopened answer stream";
     else
         ans.init(argv[3], _answer);
+}
+
+DAZEZIR_INLINE void registerGen(int argc, char* argv[], int randomGeneratorVersion) {
+    if ((unsigned int)randomGeneratorVersion > 1)
+        quitf(_fail, "Random generator version is expected to be 0 or 1.");
+    random_t::version = randomGeneratorVersion;
+    beginRegistration(_generator);
+    rnd.setSeed(argc, argv);
+    prepareOpts(argc, argv);
+}
+
+DAZEZIR_INLINE void registerGen(int argc, char* argv[]) {
+    std::fprintf(stderr, "Use registerGen(argc, argv, 0) or registerGen(argc, argv, 1)."
+                         " The third parameter stands for the random generator version."
+                         " If you are trying to compile old generator use macro -DUSE_RND_AS_BEFORE_087 or "
+                         "registerGen(argc, argv, 0)."
+                         " Version 1 has been released on Spring, 2013. Use it to write new generators.\n\n");
+    registerGen(argc, argv, 0);
 }
 
 DAZEZIR_INLINE void registerValidation() {
@@ -5184,6 +5213,8 @@ int random_t::version = -1;
 int __dazezir_format_buffer_usage_count = 0;
 bool __dazezir_ToutWatch::toutDestroyed = false;
 char __dazezir_format_buffer[__dazezir_format_buffer_size];
+void (*streamReadEofHook)(InStream&) = countReadEofForGuard;
+void (*textFailureHook)(const char*) = quitWithTextFailure;
 
 // Dynamic initialisation, in this order.
 std::string outcomes[17] = {

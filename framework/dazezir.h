@@ -4,6 +4,16 @@
 // Everything the framework defines lives in namespace dazezir; the names a program uses are brought into
 // the global namespace by the list at the end of this header, and nothing else is, so a program's own names
 // (an `equals`, a `buffer`, a `Reader`) never collide with the framework's helpers.
+//
+// The layers, each using only those above it in this list, never one below:
+//   text/     formatting, string helpers, compiler macros
+//   run/      the verdict values and quit declarations (verdicts.h), the platform layer
+//   random/   the random source and patterns; options/
+//   streams/  character sources, InStream, token/line/number readers, the validator's bookkeeping
+//   run/      the program level: the quit sequence (verdicts.cpp), result file, points, help screen, roles
+//             and registration, globals.cpp
+// A lower layer that must reach a higher one goes through a hook the higher one sets: textFailureHook (a text
+// helper's failure ends the run), streamReadEofHook (the finalize guard counts readEof on inf).
 #ifndef DAZEZIR_DAZEZIR_H
 #define DAZEZIR_DAZEZIR_H
 

@@ -1,12 +1,8 @@
-// The random source: the 48-bit generator's steps and draws, seeding from the command line, registerGen and
-// the rand/srand traps.
+// The random source: the 48-bit generator's steps and draws, seeding from the command line, and the
+// rand/srand traps.
 #include "random/random_source.h"
 
 #include <cstdio>
-
-#include "options/options.h"
-#include "run/roles.h"
-#include "streams/in_stream.h"
 
 namespace dazezir {
 
@@ -61,26 +57,6 @@ DAZEZIR_INLINE long long random_t::next(long long n) {
     while (bits >= limit)
         bits = nextBits(63);
     return bits % n;
-}
-
-DAZEZIR_INLINE void registerGen(int argc, char* argv[], int randomGeneratorVersion) {
-    if ((unsigned int)randomGeneratorVersion > 1)
-        quitf(_fail, "Random generator version is expected to be 0 or 1.");
-    random_t::version = randomGeneratorVersion;
-    __dazezir_ensuresPreconditions();
-    dazezirMode = _generator;
-    __dazezir_set_binary(stdin);
-    rnd.setSeed(argc, argv);
-    prepareOpts(argc, argv);
-}
-
-DAZEZIR_INLINE void registerGen(int argc, char* argv[]) {
-    std::fprintf(stderr, "Use registerGen(argc, argv, 0) or registerGen(argc, argv, 1)."
-                         " The third parameter stands for the random generator version."
-                         " If you are trying to compile old generator use macro -DUSE_RND_AS_BEFORE_087 or "
-                         "registerGen(argc, argv, 0)."
-                         " Version 1 has been released on Spring, 2013. Use it to write new generators.\n\n");
-    registerGen(argc, argv, 0);
 }
 
 } // namespace dazezir

@@ -61,13 +61,6 @@ template <typename RandomAccessIterator> void shuffle(RandomAccessIterator begin
         std::iter_swap(begin + i, begin + rnd.next(int(i + 1)));
 }
 
-// Registers the generator role: checks the version (0 or 1), seeds rnd from all arguments and parses the
-// options. Call first in main: registerGen(argc, argv, 1).
-void registerGen(int argc, char* argv[], int randomGeneratorVersion);
-
-// The same with version 0, after printing an advice text on standard error.
-void registerGen(int argc, char* argv[]);
-
 } // namespace dazezir
 
 #endif

@@ -22,6 +22,8 @@ int random_t::version = -1;
 int __dazezir_format_buffer_usage_count = 0;
 bool __dazezir_ToutWatch::toutDestroyed = false;
 char __dazezir_format_buffer[__dazezir_format_buffer_size];
+void (*streamReadEofHook)(InStream&) = countReadEofForGuard;
+void (*textFailureHook)(const char*) = quitWithTextFailure;
 
 // Dynamic initialisation, in this order.
 std::string outcomes[17] = {

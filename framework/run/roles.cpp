@@ -1,4 +1,4 @@
-// Program roles: registration of checkers, validators and interactors, and the finalize guard.
+// Program roles: registration of generators, checkers, validators and interactors, and the finalize guard.
 #include "run/roles.h"
 
 #include <cstdarg>
@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "options/options.h"
+#include "random/random_source.h"
 #include "run/help_screen.h"
 #include "run/result_file.h"
 #include "streams/in_stream.h"
@@ -55,6 +57,11 @@ DAZEZIR_INLINE DazezirFinalizeGuard::~DazezirFinalizeGuard() {
             __dazezir_fail("Validator must end with readEof call.");
     }
     validator.writeTestOverviewLog();
+}
+
+DAZEZIR_INLINE void countReadEofForGuard(InStream& stream) {
+    if (DazezirFinalizeGuard::alive && &stream == &inf)
+        dazezirFinalizeGuard.readEofCount++;
 }
 
 DAZEZIR_INLINE void __dazezir_closeTestOutput() {
@@ -113,6 +120,24 @@ DAZEZIR_INLINE void registerInteraction(int argc, char* argv[]) {
         ans.streamName = "unopened answer stream";
     else
         ans.init(argv[3], _answer);
+}
+
+DAZEZIR_INLINE void registerGen(int argc, char* argv[], int randomGeneratorVersion) {
+    if ((unsigned int)randomGeneratorVersion > 1)
+        quitf(_fail, "Random generator version is expected to be 0 or 1.");
+    random_t::version = randomGeneratorVersion;
+    beginRegistration(_generator);
+    rnd.setSeed(argc, argv);
+    prepareOpts(argc, argv);
+}
+
+DAZEZIR_INLINE void registerGen(int argc, char* argv[]) {
+    std::fprintf(stderr, "Use registerGen(argc, argv, 0) or registerGen(argc, argv, 1)."
+                         " The third parameter stands for the random generator version."
+                         " If you are trying to compile old generator use macro -DUSE_RND_AS_BEFORE_087 or "
+                         "registerGen(argc, argv, 0)."
+                         " Version 1 has been released on Spring, 2013. Use it to write new generators.\n\n");
+    registerGen(argc, argv, 0);
 }
 
 DAZEZIR_INLINE void registerValidation() {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "run/verdicts.h"
+#include "streams/in_stream.h"
 
 namespace dazezir {
 
@@ -24,6 +25,9 @@ public:
 };
 
 extern DazezirFinalizeGuard dazezirFinalizeGuard;
+
+// The guard's count of readEof calls, as the streams' readEof hook (streamReadEofHook).
+void countReadEofForGuard(InStream& stream);
 
 // Watches tout's lifetime: defined right before tout, so it is destroyed right after it, and a verdict
 // reported later at exit (by the guard) knows not to touch the destroyed file.
@@ -49,6 +53,13 @@ void registerDazezir(int argc, ...);
 // Interactor: input-file output-file [answer-file [report-file [-appes]]]; the contestant's output is read
 // from standard input.
 void registerInteraction(int argc, char* argv[]);
+
+// Registers the generator role: checks the version (0 or 1), seeds rnd from all arguments and parses the
+// options. Call first in main: registerGen(argc, argv, 1).
+void registerGen(int argc, char* argv[], int randomGeneratorVersion);
+
+// The same with version 0, after printing an advice text on standard error.
+void registerGen(int argc, char* argv[]);
 
 // Validator reading standard input strictly.
 void registerValidation();

@@ -248,6 +248,10 @@ DAZEZIR_INLINE void quit(TResult result, const std::string& msg) {
     ouf.quit(result, msg.c_str());
 }
 
+DAZEZIR_INLINE void quitWithTextFailure(const char* message) {
+    ouf.quit(_fail, message);
+}
+
 DAZEZIR_INLINE void quitf(TResult result, const char* fmt, ...) {
     DAZEZIR_FORMAT_VARIADIC(message, fmt);
     ouf.quit(result, message.c_str());

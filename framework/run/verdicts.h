@@ -40,6 +40,9 @@ extern bool __dazezir_hasTestCase;
 [[noreturn]] void quit(TResult result, const char* msg);
 [[noreturn]] void quit(TResult result, const std::string& msg);
 
+// quit(_fail, message), as the text helpers' failure hook (textFailureHook).
+[[noreturn]] void quitWithTextFailure(const char* message);
+
 // quit with a printf-style message: quitf(_wa, "expected %d, found %d", 5, 4).
 [[noreturn]] void quitf(TResult result, const char* fmt, ...) DAZEZIR_PRINTF_FORMAT(2, 3);
 

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "run/platform.h"
-#include "run/roles.h"
 
 namespace dazezir {
 
@@ -272,8 +271,8 @@ DAZEZIR_INLINE void InStream::readEof() {
     lastReadLine = inStreamLineOf(reader);
     if (!eof())
         quit(_pe, "Expected EOF");
-    if (DazezirFinalizeGuard::alive && this == &inf)
-        dazezirFinalizeGuard.readEofCount++;
+    if (streamReadEofHook != NULL)
+        streamReadEofHook(*this);
 }
 
 } // namespace dazezir

@@ -228,6 +228,10 @@ extern InStream inf;
 extern InStream ouf;
 extern InStream ans;
 
+// Called after every successful readEof, with the stream: the finalize guard counts those on inf through it,
+// so that the streams know nothing of the program roles.
+extern void (*streamReadEofHook)(InStream& stream);
+
 } // namespace dazezir
 
 #endif

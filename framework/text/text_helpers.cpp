@@ -7,15 +7,13 @@
 #include <locale>
 #include <sstream>
 
-#include "streams/in_stream.h"
-
 namespace dazezir {
 
 DAZEZIR_INLINE std::string __dazezir_vformat(const char* fmt, va_list args) {
     // A report of this failure must not format through the busy buffer again, so it goes straight to the
     // quit routine with its fixed text.
     if (__dazezir_format_buffer_usage_count != 0)
-        ouf.quit(_fail, "FMT_TO_RESULT::__dazezir_format_buffer_usage_count != 0");
+        textFailureHook("FMT_TO_RESULT::__dazezir_format_buffer_usage_count != 0");
     __dazezir_format_buffer_usage_count++;
     std::vsnprintf(__dazezir_format_buffer, __dazezir_format_buffer_size, fmt, args);
     __dazezir_format_buffer[__dazezir_format_buffer_size - 1] = 0;

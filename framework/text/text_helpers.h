@@ -19,6 +19,10 @@ const int __dazezir_format_buffer_size = 16777216;
 extern char __dazezir_format_buffer[__dazezir_format_buffer_size];
 extern int __dazezir_format_buffer_usage_count;
 
+// Ends the run with a failure and the message, for a text helper that cannot go on; it does not return. The
+// verdicts sit above the text helpers, so they are reached through this hook.
+extern void (*textFailureHook)(const char* message);
+
 // Formats into the shared buffer and returns the text; ends the run when the buffer is already in use.
 // Every printf-style operation of the framework goes through here.
 std::string __dazezir_vformat(const char* fmt, va_list args);

@@ -731,19 +731,22 @@ TEST(TokenReaders, LengthLimitLineAndWhatFollowsHoldAtEveryPositionOfAToken) {
                         std::printf("[%lld]", s.readLong());
                 };
 
-                const ChildResult r = runner.run(
-                    source, placement.before + fits + placement.after, _output, false, [&](InStream& s) {
-                        readUpToToken(s, position, placement, 5);
-                        readToken(s);
-                        std::printf(" line %d next %d", s.lastReadLine, s.nextChar());
-                    });
+                const ChildResult r = runner.run(source, placement.before + fits + placement.after, _output,
+                                                 false, [&](InStream& s) {
+                                                     readUpToToken(s, position, placement, 5);
+                                                     readToken(s);
+                                                     std::printf(" line %d", s.lastReadLine);
+                                                     std::printf(" next %d", s.nextChar());
+                                                     std::printf(" then line %d", s.reader->getLine());
+                                                 });
                 const int line =
                     source == Source::String
                         ? -1
                         : 1 + int(std::count(placement.before.begin(), placement.before.end(), '\n'));
                 const int next = placement.after.empty() ? EOF_CHAR : placement.after[0];
-                EXPECT_EQ(r.out,
-                          "[" + fits + "] line " + std::to_string(line) + " next " + std::to_string(next))
+                const int lineAfter = source == Source::String ? -1 : line + (next == '\n' ? 1 : 0);
+                EXPECT_EQ(r.out, "[" + fits + "] line " + std::to_string(line) + " next " +
+                                     std::to_string(next) + " then line " + std::to_string(lineAfter))
                     << where << r;
 
                 const ChildResult over = runner.run(source, placement.before + tooLong + placement.after,
