@@ -525,10 +525,12 @@ public:
     // shared operation must look at itself. A class defines its own runs with the same names (they are not
     // virtual: the operations are instantiated for the exact class); the base class takes nothing in bulk.
     //
-    // Passes over white space, counting the line feeds.
-    void skipBlankRun() {}
-    // Appends to out at most room characters that are neither white space nor the end of input.
-    void takeTokenRun(std::string&, size_t) {}
+    // Passes over white space, counting the line feeds; true when it stopped at a character that is not
+    // white space (or the end of input), which is next.
+    bool skipBlankRun() { return false; }
+    // Appends to out at most room characters that are neither white space nor the end of input; true when
+    // it stopped at white space or the end of input, which is next.
+    bool takeTokenRun(std::string&, size_t) { return false; }
     // Appends to out characters that are neither a line feed, a carriage return nor the end of input.
     void takeLineRun(std::string&) {}
 };
@@ -548,8 +550,8 @@ public:
     void close();
     int getLine();
 
-    // With nothing given back, the token characters come straight from getc, gathered in a small block.
-    void takeTokenRun(std::string& out, size_t room);
+    // The given-back token characters, then those straight from getc, gathered in a small block.
+    bool takeTokenRun(std::string& out, size_t room);
 
     std::FILE* file;
     std::string name;
@@ -628,18 +630,37 @@ inline int FileInputStreamReader::getLine() {
     return line;
 }
 
+inline bool FileInputStreamReader::eof() {
+    if (file == NULL || __dazezir_handleAtEnd(file))
+        return true;
+    const int c = nextChar();
+    if (c == EOF_CHAR)
+        return true;
+    unreadChar(c);
+    return false;
+}
+
 // The end-of-file indicator, clear when the run starts, cannot get set while getc returns characters; the
 // character that ends the run is given back, and a line feed among them, never counted, is not uncounted.
-inline void FileInputStreamReader::takeTokenRun(std::string& out, size_t room) {
-    if (file == NULL || !pushedBack.empty() || __dazezir_handleAtEnd(file))
-        return;
+inline bool FileInputStreamReader::takeTokenRun(std::string& out, size_t room) {
+    if (file == NULL || __dazezir_handleAtEnd(file))
+        return false;
+    for (; !pushedBack.empty(); pushedBack.pop_back(), room--) {
+        const int c = fromHandle(pushedBack.back());
+        if (c == EOF_CHAR || __dazezir_isStreamBlank(c))
+            return true;
+        if (room == 0)
+            return false;
+        out.push_back(char(c));
+    }
     char block[64];
     size_t count = 0;
-    int c = 0;
+    bool ended = false;
     for (; room > 0; room--) {
-        c = fromHandle(__dazezir_handleGetc(file));
+        const int c = fromHandle(__dazezir_handleGetc(file));
         if (c == EOF_CHAR || __dazezir_isStreamBlank(c)) {
             pushedBack.push_back(c);
+            ended = true;
             break;
         }
         block[count++] = char(c);
@@ -649,6 +670,7 @@ inline void FileInputStreamReader::takeTokenRun(std::string& out, size_t room) {
         }
     }
     out.append(block, count);
+    return ended;
 }
 
 // The eight bytes at text as one 64-bit word, the first one in the low byte whatever the machine's byte
@@ -730,9 +752,9 @@ public:
     bool refill();
 
     // The bulk runs pass over the block in the buffer only; the shared operations read on past its end.
-    void skipBlankRun();
+    bool skipBlankRun();
     // Scans the token's characters eight at a time.
-    void takeTokenRun(std::string& out, size_t room);
+    bool takeTokenRun(std::string& out, size_t room);
     // A line that lies whole in the block ended by a line feed, with no carriage return and no end mark in
     // it, is found by the library's memchr, many bytes at a time.
     void takeLineRun(std::string& out);
@@ -820,6 +842,10 @@ inline int BufferedFileInputStreamReader::getLine() {
     return line;
 }
 
+inline bool BufferedFileInputStreamReader::eof() {
+    return !refill() || eofMarks[bufferPos];
+}
+
 struct __dazezir_StopAtNonBlank {
     bool operator()(char c) const { return !__dazezir_isStreamBlank(c); }
 };
@@ -828,15 +854,26 @@ struct __dazezir_StopAtLineEnd {
     bool operator()(char c) const { return c == '\n' || c == '\r'; }
 };
 
-inline void BufferedFileInputStreamReader::skipBlankRun() {
-    takeRun(__dazezir_StopAtNonBlank(), size_t(-1), NULL);
+// White space is never the byte 0xFF, so no end mark is met in a run of it.
+inline bool BufferedFileInputStreamReader::skipBlankRun() {
+    const char* p = buffer + bufferPos;
+    const char* const end = buffer + bufferEnd;
+    int lineFeeds = 0;
+    while (p < end && __dazezir_isStreamBlank(*p)) {
+        lineFeeds += *p == '\n';
+        p++;
+    }
+    line += lineFeeds;
+    bufferPos = int(p - buffer);
+    return p < end;
 }
 
-inline void BufferedFileInputStreamReader::takeTokenRun(std::string& out, size_t room) {
+inline bool BufferedFileInputStreamReader::takeTokenRun(std::string& out, size_t room) {
     if (bufferPos >= bufferEnd)
-        return;
+        return false;
     const char* const start = buffer + bufferPos;
-    const char* const to = size_t(bufferEnd - bufferPos) > room ? start + room : buffer + bufferEnd;
+    const char* const end = buffer + bufferEnd;
+    const char* const to = size_t(end - start) > room ? start + room : end;
     const char* p = start;
     for (;; p++) {
         p = __dazezir_findControlOrFF(p, to);
@@ -846,6 +883,7 @@ inline void BufferedFileInputStreamReader::takeTokenRun(std::string& out, size_t
     }
     out.append(start, size_t(p - start));
     bufferPos = int(p - buffer);
+    return p < to;
 }
 
 inline void BufferedFileInputStreamReader::takeLineRun(std::string& out) {
@@ -902,6 +940,7 @@ template <typename R> struct __dazezir_ReaderCalls {
     static void skip(R* r) { r->R::skipChar(); }
     static void unread(R* r, int c) { r->R::unreadChar(c); }
     static int line(R* r) { return r->R::getLine(); }
+    static bool atEnd(R* r) { return r->R::eof(); }
 };
 
 template <> struct __dazezir_ReaderCalls<InputStreamReader> {
@@ -910,6 +949,7 @@ template <> struct __dazezir_ReaderCalls<InputStreamReader> {
     static void skip(InputStreamReader* r) { r->skipChar(); }
     static void unread(InputStreamReader* r, int c) { r->unreadChar(c); }
     static int line(InputStreamReader* r) { return r->getLine(); }
+    static bool atEnd(InputStreamReader* r) { return r->eof(); }
 };
 
 // The shared operations of every reader class R, each the one place of its rules; the bulk runs of R do what
@@ -919,12 +959,8 @@ template <> struct __dazezir_ReaderCalls<InputStreamReader> {
 // Skips white space, counting the line feeds.
 template <typename R> void readerSkipBlanks(R* r) {
     typedef __dazezir_ReaderCalls<R> Calls;
-    for (;;) {
-        r->skipBlankRun();
-        if (!__dazezir_isStreamBlank(Calls::cur(r)))
-            return;
+    while (!r->skipBlankRun() && __dazezir_isStreamBlank(Calls::cur(r)))
         Calls::skip(r);
-    }
 }
 
 // Takes the token at the read position into out (cleared first): its characters up to white space or the
@@ -934,9 +970,11 @@ template <typename R> TokenTake readerTakeToken(R* r, std::string& out, size_t l
     typedef __dazezir_ReaderCalls<R> Calls;
     out.clear();
     for (;;) {
-        r->takeTokenRun(out, limit + 1 - out.size());
+        const bool ended = r->takeTokenRun(out, limit + 1 - out.size());
         if (out.size() > limit)
             return TOKEN_OVER_LIMIT;
+        if (ended && !out.empty())
+            return TOKEN_TAKEN;
         const int c = Calls::cur(r);
         if (c == EOF_CHAR || __dazezir_isStreamBlank(c)) {
             if (!out.empty())
@@ -1324,21 +1362,33 @@ public:
     void writeTestOverviewLog();
 
 private:
-    // The name of the last recorded hit and its entry's flags then, while the map holds lastHitCount
-    // entries: a validator reads many values under one name, and a hit that adds nothing to that entry needs
-    // no search of the map.
-    std::string lastHitName;
-    ValidatorBoundsHit lastHitFlags;
-    size_t lastHitCount;
+    // The names of the last two recorded hits and their entries' flags then, each while the map holds the
+    // count of entries it had: a validator reads many values under one or two alternating names, and a hit
+    // that adds nothing to such an entry needs no search of the map.
+    struct RecentHit {
+        std::string name;
+        ValidatorBoundsHit flags;
+        size_t count;
+    };
+    RecentHit recentHits[2];
+    // The slot the next recorded hit goes to, unless its name is in the other one.
+    int nextRecentHit;
 
-    // Whether hit adds nothing to the last recorded entry, name being its name. Names are short, so they are
-    // compared here rather than by a library call.
+    // Whether hit adds nothing to a recently recorded entry, name being its name. Names are short, so they
+    // are compared here rather than by a library call.
     bool repeatsLastHit(const std::string& name, ValidatorBoundsHit hit) const {
-        if (lastHitCount == 0 || lastHitCount != boundsHits.size() || name.size() != lastHitName.size() ||
-            (hit.minValueHit && !lastHitFlags.minValueHit) || (hit.maxValueHit && !lastHitFlags.maxValueHit))
+        for (int k = 0; k < 2; k++)
+            if (repeats(recentHits[k], name, hit))
+                return true;
+        return false;
+    }
+
+    bool repeats(const RecentHit& recent, const std::string& name, ValidatorBoundsHit hit) const {
+        if (recent.count == 0 || recent.count != boundsHits.size() || name.size() != recent.name.size() ||
+            (hit.minValueHit && !recent.flags.minValueHit) || (hit.maxValueHit && !recent.flags.maxValueHit))
             return false;
         for (size_t i = 0; i < name.size(); i++)
-            if (name[i] != lastHitName[i])
+            if (name[i] != recent.name[i])
                 return false;
         return true;
     }
@@ -3207,16 +3257,6 @@ DAZEZIR_INLINE std::string FileInputStreamReader::getName() {
     return name;
 }
 
-DAZEZIR_INLINE bool FileInputStreamReader::eof() {
-    if (file == NULL || __dazezir_handleAtEnd(file))
-        return true;
-    const int c = nextChar();
-    if (c == EOF_CHAR)
-        return true;
-    unreadChar(c);
-    return false;
-}
-
 DAZEZIR_INLINE void FileInputStreamReader::close() {
     if (file != NULL) {
         std::fclose(file);
@@ -3272,12 +3312,6 @@ DAZEZIR_INLINE void BufferedFileInputStreamReader::unreadChar(int c) {
 
 DAZEZIR_INLINE std::string BufferedFileInputStreamReader::getName() {
     return name;
-}
-
-DAZEZIR_INLINE bool BufferedFileInputStreamReader::eof() {
-    if (!refill())
-        return true;
-    return eofMarks[bufferPos];
 }
 
 DAZEZIR_INLINE void BufferedFileInputStreamReader::close() {
@@ -3368,9 +3402,16 @@ int inStreamLineOf(InputStreamReader* reader) {
     return reader == NULL ? -1 : reader->getLine();
 }
 
-// skipBlanks for a reader of the exact class R.
+// skipBlanks for a reader of the exact class R; then, when asked, whether the input is at its end.
 struct InStreamBlankSkipper {
-    template <typename R> void operator()(R* r) { readerSkipBlanks(r); }
+    bool testEnd;
+    bool atEnd;
+
+    template <typename R> void operator()(R* r) {
+        readerSkipBlanks(r);
+        if (testEnd)
+            atEnd = __dazezir_ReaderCalls<R>::atEnd(r);
+    }
 };
 
 // Notes the line, then takes one character, from a reader of the exact class R: the separators that
@@ -3533,7 +3574,7 @@ DAZEZIR_INLINE void InStream::skipChar() {
 DAZEZIR_INLINE void InStream::skipBlanks() {
     if (reader == NULL)
         return;
-    InStreamBlankSkipper skipper;
+    InStreamBlankSkipper skipper = {false, false};
     __dazezir_withExactReader(reader, skipper);
 }
 
@@ -3542,8 +3583,11 @@ DAZEZIR_INLINE bool InStream::eof() {
 }
 
 DAZEZIR_INLINE bool InStream::seekEof() {
-    skipBlanks();
-    return eof();
+    if (reader == NULL)
+        return true;
+    InStreamBlankSkipper skipper = {true, false};
+    __dazezir_withExactReader(reader, skipper);
+    return skipper.atEnd;
 }
 
 DAZEZIR_INLINE bool InStream::eoln() {
@@ -3934,7 +3978,10 @@ void validatorEnsureValidatorRole() {
 
 } // namespace
 
-DAZEZIR_INLINE Validator::Validator() : registeredFromCommandLine(false), testset("tests"), lastHitCount(0) {}
+DAZEZIR_INLINE Validator::Validator() : registeredFromCommandLine(false), testset("tests"), nextRecentHit(0) {
+    for (int k = 0; k < 2; k++)
+        recentHits[k].count = 0;
+}
 
 DAZEZIR_INLINE void Validator::recordBoundsHit(const std::string& name, ValidatorBoundsHit hit) {
     // Names that carry a number or an index (a1, x[0]) would flood the log with one line per element.
@@ -3943,9 +3990,11 @@ DAZEZIR_INLINE void Validator::recordBoundsHit(const std::string& name, Validato
     ValidatorBoundsHit& entry = boundsHits[name];
     entry.minValueHit = entry.minValueHit || hit.minValueHit;
     entry.maxValueHit = entry.maxValueHit || hit.maxValueHit;
-    lastHitName = name;
-    lastHitFlags = entry;
-    lastHitCount = boundsHits.size();
+    const int slot = recentHits[1 - nextRecentHit].name == name ? 1 - nextRecentHit : nextRecentHit;
+    recentHits[slot].name = name;
+    recentHits[slot].flags = entry;
+    recentHits[slot].count = boundsHits.size();
+    nextRecentHit = 1 - slot;
 }
 
 DAZEZIR_INLINE void Validator::writeTestOverviewLog() {

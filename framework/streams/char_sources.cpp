@@ -18,16 +18,6 @@ DAZEZIR_INLINE std::string FileInputStreamReader::getName() {
     return name;
 }
 
-DAZEZIR_INLINE bool FileInputStreamReader::eof() {
-    if (file == NULL || __dazezir_handleAtEnd(file))
-        return true;
-    const int c = nextChar();
-    if (c == EOF_CHAR)
-        return true;
-    unreadChar(c);
-    return false;
-}
-
 DAZEZIR_INLINE void FileInputStreamReader::close() {
     if (file != NULL) {
         std::fclose(file);
@@ -83,12 +73,6 @@ DAZEZIR_INLINE void BufferedFileInputStreamReader::unreadChar(int c) {
 
 DAZEZIR_INLINE std::string BufferedFileInputStreamReader::getName() {
     return name;
-}
-
-DAZEZIR_INLINE bool BufferedFileInputStreamReader::eof() {
-    if (!refill())
-        return true;
-    return eofMarks[bufferPos];
 }
 
 DAZEZIR_INLINE void BufferedFileInputStreamReader::close() {

@@ -58,10 +58,12 @@ public:
     // shared operation must look at itself. A class defines its own runs with the same names (they are not
     // virtual: the operations are instantiated for the exact class); the base class takes nothing in bulk.
     //
-    // Passes over white space, counting the line feeds.
-    void skipBlankRun() {}
-    // Appends to out at most room characters that are neither white space nor the end of input.
-    void takeTokenRun(std::string&, size_t) {}
+    // Passes over white space, counting the line feeds; true when it stopped at a character that is not
+    // white space (or the end of input), which is next.
+    bool skipBlankRun() { return false; }
+    // Appends to out at most room characters that are neither white space nor the end of input; true when
+    // it stopped at white space or the end of input, which is next.
+    bool takeTokenRun(std::string&, size_t) { return false; }
     // Appends to out characters that are neither a line feed, a carriage return nor the end of input.
     void takeLineRun(std::string&) {}
 };
@@ -81,8 +83,8 @@ public:
     void close();
     int getLine();
 
-    // With nothing given back, the token characters come straight from getc, gathered in a small block.
-    void takeTokenRun(std::string& out, size_t room);
+    // The given-back token characters, then those straight from getc, gathered in a small block.
+    bool takeTokenRun(std::string& out, size_t room);
 
     std::FILE* file;
     std::string name;
@@ -161,18 +163,37 @@ inline int FileInputStreamReader::getLine() {
     return line;
 }
 
+inline bool FileInputStreamReader::eof() {
+    if (file == NULL || __dazezir_handleAtEnd(file))
+        return true;
+    const int c = nextChar();
+    if (c == EOF_CHAR)
+        return true;
+    unreadChar(c);
+    return false;
+}
+
 // The end-of-file indicator, clear when the run starts, cannot get set while getc returns characters; the
 // character that ends the run is given back, and a line feed among them, never counted, is not uncounted.
-inline void FileInputStreamReader::takeTokenRun(std::string& out, size_t room) {
-    if (file == NULL || !pushedBack.empty() || __dazezir_handleAtEnd(file))
-        return;
+inline bool FileInputStreamReader::takeTokenRun(std::string& out, size_t room) {
+    if (file == NULL || __dazezir_handleAtEnd(file))
+        return false;
+    for (; !pushedBack.empty(); pushedBack.pop_back(), room--) {
+        const int c = fromHandle(pushedBack.back());
+        if (c == EOF_CHAR || __dazezir_isStreamBlank(c))
+            return true;
+        if (room == 0)
+            return false;
+        out.push_back(char(c));
+    }
     char block[64];
     size_t count = 0;
-    int c = 0;
+    bool ended = false;
     for (; room > 0; room--) {
-        c = fromHandle(__dazezir_handleGetc(file));
+        const int c = fromHandle(__dazezir_handleGetc(file));
         if (c == EOF_CHAR || __dazezir_isStreamBlank(c)) {
             pushedBack.push_back(c);
+            ended = true;
             break;
         }
         block[count++] = char(c);
@@ -182,6 +203,7 @@ inline void FileInputStreamReader::takeTokenRun(std::string& out, size_t room) {
         }
     }
     out.append(block, count);
+    return ended;
 }
 
 // The eight bytes at text as one 64-bit word, the first one in the low byte whatever the machine's byte
@@ -263,9 +285,9 @@ public:
     bool refill();
 
     // The bulk runs pass over the block in the buffer only; the shared operations read on past its end.
-    void skipBlankRun();
+    bool skipBlankRun();
     // Scans the token's characters eight at a time.
-    void takeTokenRun(std::string& out, size_t room);
+    bool takeTokenRun(std::string& out, size_t room);
     // A line that lies whole in the block ended by a line feed, with no carriage return and no end mark in
     // it, is found by the library's memchr, many bytes at a time.
     void takeLineRun(std::string& out);
@@ -353,6 +375,10 @@ inline int BufferedFileInputStreamReader::getLine() {
     return line;
 }
 
+inline bool BufferedFileInputStreamReader::eof() {
+    return !refill() || eofMarks[bufferPos];
+}
+
 struct __dazezir_StopAtNonBlank {
     bool operator()(char c) const { return !__dazezir_isStreamBlank(c); }
 };
@@ -361,15 +387,26 @@ struct __dazezir_StopAtLineEnd {
     bool operator()(char c) const { return c == '\n' || c == '\r'; }
 };
 
-inline void BufferedFileInputStreamReader::skipBlankRun() {
-    takeRun(__dazezir_StopAtNonBlank(), size_t(-1), NULL);
+// White space is never the byte 0xFF, so no end mark is met in a run of it.
+inline bool BufferedFileInputStreamReader::skipBlankRun() {
+    const char* p = buffer + bufferPos;
+    const char* const end = buffer + bufferEnd;
+    int lineFeeds = 0;
+    while (p < end && __dazezir_isStreamBlank(*p)) {
+        lineFeeds += *p == '\n';
+        p++;
+    }
+    line += lineFeeds;
+    bufferPos = int(p - buffer);
+    return p < end;
 }
 
-inline void BufferedFileInputStreamReader::takeTokenRun(std::string& out, size_t room) {
+inline bool BufferedFileInputStreamReader::takeTokenRun(std::string& out, size_t room) {
     if (bufferPos >= bufferEnd)
-        return;
+        return false;
     const char* const start = buffer + bufferPos;
-    const char* const to = size_t(bufferEnd - bufferPos) > room ? start + room : buffer + bufferEnd;
+    const char* const end = buffer + bufferEnd;
+    const char* const to = size_t(end - start) > room ? start + room : end;
     const char* p = start;
     for (;; p++) {
         p = __dazezir_findControlOrFF(p, to);
@@ -379,6 +416,7 @@ inline void BufferedFileInputStreamReader::takeTokenRun(std::string& out, size_t
     }
     out.append(start, size_t(p - start));
     bufferPos = int(p - buffer);
+    return p < to;
 }
 
 inline void BufferedFileInputStreamReader::takeLineRun(std::string& out) {
@@ -435,6 +473,7 @@ template <typename R> struct __dazezir_ReaderCalls {
     static void skip(R* r) { r->R::skipChar(); }
     static void unread(R* r, int c) { r->R::unreadChar(c); }
     static int line(R* r) { return r->R::getLine(); }
+    static bool atEnd(R* r) { return r->R::eof(); }
 };
 
 template <> struct __dazezir_ReaderCalls<InputStreamReader> {
@@ -443,6 +482,7 @@ template <> struct __dazezir_ReaderCalls<InputStreamReader> {
     static void skip(InputStreamReader* r) { r->skipChar(); }
     static void unread(InputStreamReader* r, int c) { r->unreadChar(c); }
     static int line(InputStreamReader* r) { return r->getLine(); }
+    static bool atEnd(InputStreamReader* r) { return r->eof(); }
 };
 
 // The shared operations of every reader class R, each the one place of its rules; the bulk runs of R do what
@@ -452,12 +492,8 @@ template <> struct __dazezir_ReaderCalls<InputStreamReader> {
 // Skips white space, counting the line feeds.
 template <typename R> void readerSkipBlanks(R* r) {
     typedef __dazezir_ReaderCalls<R> Calls;
-    for (;;) {
-        r->skipBlankRun();
-        if (!__dazezir_isStreamBlank(Calls::cur(r)))
-            return;
+    while (!r->skipBlankRun() && __dazezir_isStreamBlank(Calls::cur(r)))
         Calls::skip(r);
-    }
 }
 
 // Takes the token at the read position into out (cleared first): its characters up to white space or the
@@ -467,9 +503,11 @@ template <typename R> TokenTake readerTakeToken(R* r, std::string& out, size_t l
     typedef __dazezir_ReaderCalls<R> Calls;
     out.clear();
     for (;;) {
-        r->takeTokenRun(out, limit + 1 - out.size());
+        const bool ended = r->takeTokenRun(out, limit + 1 - out.size());
         if (out.size() > limit)
             return TOKEN_OVER_LIMIT;
+        if (ended && !out.empty())
+            return TOKEN_TAKEN;
         const int c = Calls::cur(r);
         if (c == EOF_CHAR || __dazezir_isStreamBlank(c)) {
             if (!out.empty())

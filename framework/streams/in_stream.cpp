@@ -25,9 +25,16 @@ int inStreamLineOf(InputStreamReader* reader) {
     return reader == NULL ? -1 : reader->getLine();
 }
 
-// skipBlanks for a reader of the exact class R.
+// skipBlanks for a reader of the exact class R; then, when asked, whether the input is at its end.
 struct InStreamBlankSkipper {
-    template <typename R> void operator()(R* r) { readerSkipBlanks(r); }
+    bool testEnd;
+    bool atEnd;
+
+    template <typename R> void operator()(R* r) {
+        readerSkipBlanks(r);
+        if (testEnd)
+            atEnd = __dazezir_ReaderCalls<R>::atEnd(r);
+    }
 };
 
 // Notes the line, then takes one character, from a reader of the exact class R: the separators that
@@ -190,7 +197,7 @@ DAZEZIR_INLINE void InStream::skipChar() {
 DAZEZIR_INLINE void InStream::skipBlanks() {
     if (reader == NULL)
         return;
-    InStreamBlankSkipper skipper;
+    InStreamBlankSkipper skipper = {false, false};
     __dazezir_withExactReader(reader, skipper);
 }
 
@@ -199,8 +206,11 @@ DAZEZIR_INLINE bool InStream::eof() {
 }
 
 DAZEZIR_INLINE bool InStream::seekEof() {
-    skipBlanks();
-    return eof();
+    if (reader == NULL)
+        return true;
+    InStreamBlankSkipper skipper = {true, false};
+    __dazezir_withExactReader(reader, skipper);
+    return skipper.atEnd;
 }
 
 DAZEZIR_INLINE bool InStream::eoln() {

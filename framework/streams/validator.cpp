@@ -26,7 +26,10 @@ void validatorEnsureValidatorRole() {
 
 } // namespace
 
-DAZEZIR_INLINE Validator::Validator() : registeredFromCommandLine(false), testset("tests"), lastHitCount(0) {}
+DAZEZIR_INLINE Validator::Validator() : registeredFromCommandLine(false), testset("tests"), nextRecentHit(0) {
+    for (int k = 0; k < 2; k++)
+        recentHits[k].count = 0;
+}
 
 DAZEZIR_INLINE void Validator::recordBoundsHit(const std::string& name, ValidatorBoundsHit hit) {
     // Names that carry a number or an index (a1, x[0]) would flood the log with one line per element.
@@ -35,9 +38,11 @@ DAZEZIR_INLINE void Validator::recordBoundsHit(const std::string& name, Validato
     ValidatorBoundsHit& entry = boundsHits[name];
     entry.minValueHit = entry.minValueHit || hit.minValueHit;
     entry.maxValueHit = entry.maxValueHit || hit.maxValueHit;
-    lastHitName = name;
-    lastHitFlags = entry;
-    lastHitCount = boundsHits.size();
+    const int slot = recentHits[1 - nextRecentHit].name == name ? 1 - nextRecentHit : nextRecentHit;
+    recentHits[slot].name = name;
+    recentHits[slot].flags = entry;
+    recentHits[slot].count = boundsHits.size();
+    nextRecentHit = 1 - slot;
 }
 
 DAZEZIR_INLINE void Validator::writeTestOverviewLog() {

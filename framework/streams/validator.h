@@ -42,21 +42,33 @@ public:
     void writeTestOverviewLog();
 
 private:
-    // The name of the last recorded hit and its entry's flags then, while the map holds lastHitCount
-    // entries: a validator reads many values under one name, and a hit that adds nothing to that entry needs
-    // no search of the map.
-    std::string lastHitName;
-    ValidatorBoundsHit lastHitFlags;
-    size_t lastHitCount;
+    // The names of the last two recorded hits and their entries' flags then, each while the map holds the
+    // count of entries it had: a validator reads many values under one or two alternating names, and a hit
+    // that adds nothing to such an entry needs no search of the map.
+    struct RecentHit {
+        std::string name;
+        ValidatorBoundsHit flags;
+        size_t count;
+    };
+    RecentHit recentHits[2];
+    // The slot the next recorded hit goes to, unless its name is in the other one.
+    int nextRecentHit;
 
-    // Whether hit adds nothing to the last recorded entry, name being its name. Names are short, so they are
-    // compared here rather than by a library call.
+    // Whether hit adds nothing to a recently recorded entry, name being its name. Names are short, so they
+    // are compared here rather than by a library call.
     bool repeatsLastHit(const std::string& name, ValidatorBoundsHit hit) const {
-        if (lastHitCount == 0 || lastHitCount != boundsHits.size() || name.size() != lastHitName.size() ||
-            (hit.minValueHit && !lastHitFlags.minValueHit) || (hit.maxValueHit && !lastHitFlags.maxValueHit))
+        for (int k = 0; k < 2; k++)
+            if (repeats(recentHits[k], name, hit))
+                return true;
+        return false;
+    }
+
+    bool repeats(const RecentHit& recent, const std::string& name, ValidatorBoundsHit hit) const {
+        if (recent.count == 0 || recent.count != boundsHits.size() || name.size() != recent.name.size() ||
+            (hit.minValueHit && !recent.flags.minValueHit) || (hit.maxValueHit && !recent.flags.maxValueHit))
             return false;
         for (size_t i = 0; i < name.size(); i++)
-            if (name[i] != lastHitName[i])
+            if (name[i] != recent.name[i])
                 return false;
         return true;
     }
