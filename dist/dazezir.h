@@ -496,10 +496,16 @@ public:
 };
 
 // Reads a standard handle one getc at a time, so it never waits for more than the next character.
-// A byte 0xFF reads as EOF_CHAR.
+// A byte 0xFF reads as the signed value -1, as the other readers read it; only the end of the handle is
+// EOF_CHAR.
 class FileInputStreamReader : public InputStreamReader {
 public:
     FileInputStreamReader(std::FILE* file, const std::string& name);
+
+    // What a reader returns for the value getc returned: EOF_CHAR at the end, otherwise the byte as a signed
+    // char. Every path that calls getc on the handle itself goes through it, and pushedBack holds only such
+    // values.
+    static int fromGetc(int c) { return c == EOF ? EOF_CHAR : c >= 128 ? c - 256 : c; }
 
     int curChar();
     int nextChar();
@@ -546,7 +552,7 @@ inline int FileInputStreamReader::takeOne() {
         pushedBack.pop_back();
         return c;
     }
-    return __dazezir_handleGetc(file);
+    return fromGetc(__dazezir_handleGetc(file));
 }
 
 // The end-of-file indicator is tested before the given-back characters: once a read has met the end of the
@@ -556,7 +562,7 @@ inline int FileInputStreamReader::curChar() {
         return EOF_CHAR;
     const int c = takeOne();
     pushedBack.push_back(c);
-    return c == EOF ? EOF_CHAR : c;
+    return c;
 }
 
 inline int FileInputStreamReader::nextChar() {
@@ -565,7 +571,7 @@ inline int FileInputStreamReader::nextChar() {
     const int c = takeOne();
     if (c == '\n')
         line++;
-    return c == EOF ? EOF_CHAR : c;
+    return c;
 }
 
 inline void FileInputStreamReader::skipChar() {
@@ -3472,9 +3478,7 @@ struct TokenReaderToken {
                 result->append(block, count);
                 count = 0;
             }
-            c = __dazezir_handleGetc(r->file);
-            if (c == EOF)
-                c = EOF_CHAR;
+            c = FileInputStreamReader::fromGetc(__dazezir_handleGetc(r->file));
             if (c == EOF_CHAR || __dazezir_isStreamBlank(c))
                 break;
         }
@@ -4243,11 +4247,11 @@ NumbersHandleInteger numbersReadHandleInteger(InStream& in, long long& value) {
         c = __dazezir_handleGetc(file);
     }
     // The character after the token is given back as the token reader gives it back.
-    const int after = c == EOF ? EOF_CHAR : c;
+    const int after = FileInputStreamReader::fromGetc(c);
     if (length == 0 || !(after == EOF_CHAR || __dazezir_isStreamBlank(after))) {
-        r.pushedBack.push_back(c);
+        r.pushedBack.push_back(after);
         while (length > 0)
-            r.pushedBack.push_back(static_cast<unsigned char>(text[--length]));
+            r.pushedBack.push_back(text[--length]);
         return NUMBERS_HANDLE_NOT_READ;
     }
     r.pushedBack.push_back(after);

@@ -317,11 +317,11 @@ NumbersHandleInteger numbersReadHandleInteger(InStream& in, long long& value) {
         c = __dazezir_handleGetc(file);
     }
     // The character after the token is given back as the token reader gives it back.
-    const int after = c == EOF ? EOF_CHAR : c;
+    const int after = FileInputStreamReader::fromGetc(c);
     if (length == 0 || !(after == EOF_CHAR || __dazezir_isStreamBlank(after))) {
-        r.pushedBack.push_back(c);
+        r.pushedBack.push_back(after);
         while (length > 0)
-            r.pushedBack.push_back(static_cast<unsigned char>(text[--length]));
+            r.pushedBack.push_back(text[--length]);
         return NUMBERS_HANDLE_NOT_READ;
     }
     r.pushedBack.push_back(after);

@@ -104,9 +104,7 @@ struct TokenReaderToken {
                 result->append(block, count);
                 count = 0;
             }
-            c = __dazezir_handleGetc(r->file);
-            if (c == EOF)
-                c = EOF_CHAR;
+            c = FileInputStreamReader::fromGetc(__dazezir_handleGetc(r->file));
             if (c == EOF_CHAR || __dazezir_isStreamBlank(c))
                 break;
         }

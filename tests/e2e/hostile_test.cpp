@@ -207,8 +207,8 @@ TEST_F(HostileExamples, CheckerAndInteractorSkipTenMillionBlankLinesToTheEnd) {
     expectEnded(r, 2, eof, kSmallPeakKiB);
 }
 
-// Control bytes in a test: 0x00 is an ordinary character that ends the message that quotes it; on standard
-// input 0xFF reads as the end of the input.
+// Control bytes in a test: 0x00 is an ordinary character that ends the message that quotes it; 0xFF is an
+// ordinary character on standard input as on every source, so nothing after it is taken for the end.
 TEST_F(HostileExamples, StrictValidatorNamesTheLineOfControlBytes) {
     const struct {
         std::string input;
@@ -218,11 +218,12 @@ TEST_F(HostileExamples, StrictValidatorNamesTheLineOfControlBytes) {
         {std::string("1 5\n7 1\0002\n", 11), 3, "FAIL Expected integer, but \"1 (stdin, line 2)\n"},
         {std::string("1 5\n7 \0\n", 8), 3, "FAIL Expected integer, but \" (stdin, line 2)\n"},
         {std::string("1 5\n7 1\n\0", 9), 3, "FAIL Expected EOF (stdin, line 3)\n"},
-        {"1 5\n7 \xFF\n", 3, "FAIL Unexpected end of file - token expected (stdin, line 2)\n"},
-        {"1 5\n7 1\xFF\n", 3, "FAIL Expected EOLN (stdin, line 2)\n"},
-        {"\xFF", 3, "FAIL Unexpected end of file - token expected (stdin, line 1)\n"},
-        // Taken for the end of the input, a last byte 0xFF is not seen by readEof.
-        {"1 5\n7 1\n\xFF", 0, ""},
+        {"1 5\n7 \xFF\n", 3, "FAIL Expected integer, but \"\xFF\" found (stdin, line 2)\n"},
+        {"1 5\n7 1\xFF\n", 3, "FAIL Expected integer, but \"1\xFF\" found (stdin, line 2)\n"},
+        {"\xFF", 3, "FAIL Expected integer, but \"\xFF\" found (stdin, line 1)\n"},
+        {"1 5\n7 1\n\xFF", 3, "FAIL Expected EOF (stdin, line 3)\n"},
+        // Junk after a stray 0xFF is seen, not taken for the end of the input.
+        {"1 5\n7 1\n\xFF this is not a test\n-1\n", 3, "FAIL Expected EOF (stdin, line 3)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.input));
