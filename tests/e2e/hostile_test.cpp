@@ -159,6 +159,16 @@ TEST_P(Hostile, ListSizeFromTheOutputDoesNotReserveMemoryForMissingElements) {
                 "wrong output format Unexpected end of file - token expected\n", kSmallPeakKiB);
 }
 
+// The real grammar is the framework's own: a dangling exponent is a malformed number on every platform,
+// whatever the C library's scan would take from it.
+TEST_P(Hostile, DanglingExponentIsAMalformedReal) {
+    for (const std::string token : {"1e", "1e-", "1e+", "1.e", "-1e", "2.5E"}) {
+        expectEnded(check("real", dir.write("out.txt", token + "\n")), 2,
+                    "wrong output format Expected double, but \"" + token + "\" found\n", kSmallPeakKiB);
+    }
+    expectEnded(check("real", dir.write("out.txt", "1.e1\n")), 0, "ok the real 10\n", kSmallPeakKiB);
+}
+
 INSTANTIATE_TEST_SUITE_P(Builds, Hostile,
                          ::testing::Values("e2e_hostile_checker", "e2e_hostile_checker_single"));
 

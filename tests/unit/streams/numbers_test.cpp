@@ -185,6 +185,9 @@ TEST(Numbers, LenientRealGrammarAcceptsWhatTheFormattedScanReadsWhole) {
         {"-0", -0.0},
         {"1e400", std::numeric_limits<double>::infinity()},
         {"-1e400", -std::numeric_limits<double>::infinity()},
+        {"1.e5", 1e5},
+        {"+.5e+1", 5},
+        {"-5.E-0", -5},
     };
     std::string expected;
     for (const auto& c : cases)
@@ -218,6 +221,17 @@ TEST(Numbers, LenientRealGrammarRejectsOtherTexts) {
             {"1-", real},
             {"1e5.5", real},
             {"1e+-5", real},
+            // A dangling exponent, which some C libraries read as the number before the 'e'.
+            {"1e", real},
+            {"1e-", real},
+            {"1e+", real},
+            {"1.e", real},
+            {"-1e", real},
+            {".5E", real},
+            {"1E-", real},
+            {"+", real},
+            {"-.", real},
+            {"+e1", real},
         },
         [](InStream& s, const std::string& token) { stringToDouble(s, token); });
 }
