@@ -842,6 +842,7 @@ template <typename Action> void __dazezir_withExactReader(InputStreamReader* rea
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -859,6 +860,13 @@ inline bool __dazezir_isStreamBlank(int c) {
 // Switches a handle to untranslated mode, so that carriage returns reach the reader unchanged.
 void __dazezir_set_binary(std::FILE* file);
 
+class InStream;
+
+// Ends the run when memory ran out while reading what (a token, a line, a list) from the stream: a verdict
+// on the stream's own side (wrong output format for the contestant's output, failure for the jury's files),
+// through the quit sequence. The caller has released what it held for the read.
+[[noreturn]] void streamOutOfMemory(InStream& in, const char* what);
+
 class InStream {
 public:
     InputStreamReader* reader;
@@ -872,6 +880,10 @@ public:
     int elementIndex;
     int fileSizeLimit;
     int tokenLengthLimit;
+    // The longest line a line reader takes (33554432 by default, as for tokens): a longer one ends the run
+    // with "Length of line exceeds ...", so a line on a standard handle, which has no size limit, cannot make
+    // the program hold more than this.
+    int lineLengthLimit;
     int messageLengthLimit;
 
     // A closed stream.
@@ -1042,15 +1054,20 @@ public:
         // The room grows with the elements read, up to size: a size taken from the contestant's output must
         // not claim memory for elements that are never there.
         std::vector<T> result;
-        result.reserve(size_t(size < 65536 ? size : 65536));
-        elementIndex = indexBase;
-        for (int i = 0; i < size; i++) {
-            if (result.size() == result.capacity())
-                result.reserve(std::min(size_t(size), 2 * result.capacity()));
-            result.push_back(readElement());
-            elementIndex++;
-            if (separatedBySpace && strict && i + 1 < size)
-                readSpace();
+        try {
+            result.reserve(size_t(size < 65536 ? size : 65536));
+            elementIndex = indexBase;
+            for (int i = 0; i < size; i++) {
+                if (result.size() == result.capacity())
+                    result.reserve(std::min(size_t(size), 2 * result.capacity()));
+                result.push_back(readElement());
+                elementIndex++;
+                if (separatedBySpace && strict && i + 1 < size)
+                    readSpace();
+            }
+        } catch (const std::bad_alloc&) {
+            std::vector<T>().swap(result);
+            streamOutOfMemory(*this, "a list");
         }
         elementIndex = NO_ELEMENT_INDEX;
         return result;
@@ -2139,6 +2156,8 @@ extern "C" void srand(unsigned int seed) {
 
 #include <algorithm>
 #include <climits>
+#include <new>
+
 
 namespace dazezir {
 
@@ -2152,6 +2171,13 @@ namespace {
 
 [[noreturn]] void patternFailIllegal(const std::string& p) {
     __dazezir_fail("pattern: Illegal pattern (or part) \"" + p + "\"");
+}
+
+// A pattern is jury text: running out of memory for it is a failure, reported once what was held for it is
+// released (the caller's frames are unwound by then).
+[[noreturn]] void patternFailOutOfMemory(const char* operation, const std::string& p) {
+    __dazezir_fail(std::string(operation) + ": not enough memory for the pattern \"" + __dazezir_part(p) +
+                   "\"");
 }
 
 // The length of the reading unit at pos (pos < end), in a text that ends at end: 2 for an escape, 1
@@ -2349,6 +2375,29 @@ bool patternUnbalanced(const std::string& p, size_t begin, size_t end) {
     return depth != 0;
 }
 
+// Draws a string from the pattern (pattern::next without its memory guard).
+std::string patternGenerate(const pattern& top, random_t& rnd) {
+    std::string result;
+    // Each node appends its own run before the chosen child's text, so following the chosen child in a
+    // loop draws and appends in the same order as recursing would.
+    const pattern* node = &top;
+    for (;;) {
+        if (node->to == INT_MAX)
+            __dazezir_fail("pattern::next(random_t& rnd): can't process character '*' for generation");
+        if (node->to > 0) {
+            // The count range is formed in 32 bits: a range too wide for int comes out non-positive and
+            // the draw fails.
+            const long long count =
+                (long long)node->from + rnd.next(patternWrap32((long long)node->to - node->from + 1));
+            for (long long i = 0; i < count; i++)
+                result += node->chars[size_t(rnd.next(int(node->chars.size())))];
+        }
+        if (node->children.empty())
+            return result;
+        node = &node->children[size_t(rnd.next(int(node->children.size())))];
+    }
+}
+
 } // namespace
 
 DAZEZIR_INLINE pattern::pattern()
@@ -2366,7 +2415,8 @@ DAZEZIR_INLINE pattern::pattern()
 //   when the leading element before it has as many "(" as ")", and it has no separators (its parent had
 //   none at that depth);
 // - a text starting with "(" is a group when the parenthesis closes at its last character.
-DAZEZIR_INLINE pattern::pattern(std::string s)
+// Running out of memory fails in the handler, after the members built so far are destroyed.
+DAZEZIR_INLINE pattern::pattern(std::string s) try
     : sourceText(s), children(), chars(), from(0), to(0), treeText(), textBegin(0), textLength(0) {
     const std::shared_ptr<const std::string> text =
         std::make_shared<std::string>(patternWithoutCommandSpaces(s));
@@ -2549,6 +2599,8 @@ DAZEZIR_INLINE pattern::pattern(std::string s)
             tasks.push_back(rest);
         }
     }
+} catch (const std::bad_alloc&) {
+    patternFailOutOfMemory("pattern", s);
 }
 
 // The copy is made node by node from a list of pairs still to copy: each node taken from the list gets its
@@ -2609,24 +2661,10 @@ DAZEZIR_INLINE bool pattern::matches(const std::string& s, unsigned int pos) con
 }
 
 DAZEZIR_INLINE std::string pattern::next(random_t& rnd) const {
-    std::string result;
-    // Each node appends its own run before the chosen child's text, so following the chosen child in a
-    // loop draws and appends in the same order as recursing would.
-    const pattern* node = this;
-    for (;;) {
-        if (node->to == INT_MAX)
-            __dazezir_fail("pattern::next(random_t& rnd): can't process character '*' for generation");
-        if (node->to > 0) {
-            // The count range is formed in 32 bits: a range too wide for int comes out non-positive and
-            // the draw fails.
-            const long long count =
-                (long long)node->from + rnd.next(patternWrap32((long long)node->to - node->from + 1));
-            for (long long i = 0; i < count; i++)
-                result += node->chars[size_t(rnd.next(int(node->chars.size())))];
-        }
-        if (node->children.empty())
-            return result;
-        node = &node->children[size_t(rnd.next(int(node->children.size())))];
+    try {
+        return patternGenerate(*this, rnd);
+    } catch (const std::bad_alloc&) {
+        patternFailOutOfMemory("pattern::next(random_t& rnd)", src());
     }
 }
 
@@ -3164,16 +3202,21 @@ DAZEZIR_INLINE void __dazezir_set_binary(std::FILE* file) {
         __dazezir_setUntranslatedMode(file);
 }
 
+DAZEZIR_INLINE void streamOutOfMemory(InStream& in, const char* what) {
+    in.quits(_pe, std::string("Not enough memory to read ") + what);
+}
+
 DAZEZIR_INLINE InStream::InStream()
     : reader(NULL), lastReadLine(-1), streamName(), mode(_input), opened(false), standardHandle(false),
       strict(false), scratchToken(), elementIndex(NO_ELEMENT_INDEX), fileSizeLimit(134217728),
-      tokenLengthLimit(33554432), messageLengthLimit(32000) {}
+      tokenLengthLimit(33554432), lineLengthLimit(33554432), messageLengthLimit(32000) {}
 
 DAZEZIR_INLINE InStream::InStream(const InStream& baseStream, std::string content)
     : reader(new StringInputStreamReader(content)), lastReadLine(-1),
       streamName("based on " + baseStream.streamName), mode(baseStream.mode), opened(true),
       standardHandle(false), strict(baseStream.strict), scratchToken(), elementIndex(NO_ELEMENT_INDEX),
-      fileSizeLimit(134217728), tokenLengthLimit(33554432), messageLengthLimit(32000) {}
+      fileSizeLimit(134217728), tokenLengthLimit(33554432), lineLengthLimit(33554432),
+      messageLengthLimit(32000) {}
 
 DAZEZIR_INLINE InStream::~InStream() {
     if (reader != NULL) {
@@ -3377,6 +3420,7 @@ DAZEZIR_INLINE void InStream::readEof() {
 
 #include <cstring>
 #include <limits>
+#include <new>
 
 namespace dazezir {
 
@@ -3512,7 +3556,7 @@ struct TokenReaderLine {
             const char* const lineFeed =
                 static_cast<const char*>(std::memchr(start, '\n', size_t(r->bufferEnd - r->bufferPos)));
             const int length = lineFeed == NULL ? 0 : int(lineFeed - start);
-            if (lineFeed != NULL && length <= r->plainRunEnd() - r->bufferPos) {
+            if (lineFeed != NULL && length <= r->plainRunEnd() - r->bufferPos && size_t(length) <= limit()) {
                 if (length > 0) {
                     result->append(start, size_t(length));
                     in->lastReadLine = r->line;
@@ -3529,12 +3573,19 @@ struct TokenReaderLine {
         readByCharacters(r);
     }
 
+    // The line length limit, a negative one read as 0.
+    size_t limit() const { return in->lineLengthLimit < 0 ? 0 : size_t(in->lineLengthLimit); }
+
+    // Runs are taken at most up to one character past the limit, which is then found over it.
     template <typename R> void readByCharacters(R* r) {
         typedef __dazezir_ReaderCalls<R> Calls;
         for (;;) {
-            if (__dazezir_takeRun(r, TokenReaderStopAtLineEnd(), std::numeric_limits<size_t>::max(), result) >
-                0)
+            if (result->size() > limit())
+                quitOverLimit();
+            if (__dazezir_takeRun(r, TokenReaderStopAtLineEnd(), limit() + 1 - result->size(), result) > 0)
                 in->lastReadLine = Calls::line(r);
+            if (result->size() > limit())
+                quitOverLimit();
             const int c = Calls::cur(r);
             if (c == '\n' || c == EOF_CHAR)
                 return;
@@ -3552,9 +3603,25 @@ struct TokenReaderLine {
             result->push_back(char(Calls::next(r)));
         }
     }
+
+    [[noreturn]] void quitOverLimit() {
+        in->quitf(_pe, "Length of line exceeds %d, line is '%s...'", in->lineLengthLimit,
+                  __dazezir_part(*result).c_str());
+    }
 };
 
 enum TokenReaderKind { TOKEN_READER_TOKEN, TOKEN_READER_LINE };
+
+// The stream's scratch token as the value-returning readers hand it out: a copy, which may not fit in the
+// memory left; the scratch token is then released first.
+std::string tokenReaderCopy(InStream& in, const char* what) {
+    try {
+        return in.scratchToken;
+    } catch (const std::bad_alloc&) {
+        std::string().swap(in.scratchToken);
+        streamOutOfMemory(in, what);
+    }
+}
 
 // Ends with _wa on the stream when text does not match the pattern. The element number is shown when
 // mayShowIndex and a list form is reading.
@@ -3639,16 +3706,21 @@ const char* __dazezir_readBufferedToken(InStream& in, std::string& result) {
 }
 
 DAZEZIR_INLINE void InStream::readWordTo(std::string& result) {
-    if (__dazezir_readBufferedToken(*this, result) != NULL)
-        return;
-    if (!strict)
-        skipBlanks();
-    if (reader == NULL) {
-        lastReadLine = -1;
-        quit(_unexpected_eof, "Unexpected end of file - token expected");
+    try {
+        if (__dazezir_readBufferedToken(*this, result) != NULL)
+            return;
+        if (!strict)
+            skipBlanks();
+        if (reader == NULL) {
+            lastReadLine = -1;
+            quit(_unexpected_eof, "Unexpected end of file - token expected");
+        }
+        TokenReaderToken token = {this, &result};
+        __dazezir_withExactReader(reader, token);
+    } catch (const std::bad_alloc&) {
+        std::string().swap(result);
+        streamOutOfMemory(*this, "a token");
     }
-    TokenReaderToken token = {this, &result};
-    __dazezir_withExactReader(reader, token);
 }
 
 DAZEZIR_INLINE void InStream::readTokenTo(std::string& result) {
@@ -3678,7 +3750,7 @@ DAZEZIR_INLINE void InStream::readTokenTo(std::string& result, const std::string
 
 DAZEZIR_INLINE std::string InStream::readWord() {
     readWordTo(scratchToken);
-    return scratchToken;
+    return tokenReaderCopy(*this, "a token");
 }
 
 DAZEZIR_INLINE std::string InStream::readToken() {
@@ -3688,7 +3760,7 @@ DAZEZIR_INLINE std::string InStream::readToken() {
 DAZEZIR_INLINE std::string InStream::readWord(const pattern& p, const std::string& variableName) {
     readWordTo(scratchToken);
     tokenReaderCheckPattern(*this, TOKEN_READER_TOKEN, true, scratchToken, p, variableName);
-    return scratchToken;
+    return tokenReaderCopy(*this, "a token");
 }
 
 DAZEZIR_INLINE std::string InStream::readToken(const pattern& p, const std::string& variableName) {
@@ -3739,7 +3811,12 @@ DAZEZIR_INLINE void InStream::readStringTo(std::string& result) {
         quit(_pe, "Expected line");
     result.clear();
     TokenReaderLine line = {this, &result, false};
-    __dazezir_withExactReader(reader, line);
+    try {
+        __dazezir_withExactReader(reader, line);
+    } catch (const std::bad_alloc&) {
+        std::string().swap(result);
+        streamOutOfMemory(*this, "a line");
+    }
     if (line.lineFeedTaken)
         return;
     if (strict)
@@ -3775,7 +3852,7 @@ DAZEZIR_INLINE void InStream::readLineTo(std::string& result, const std::string&
 
 DAZEZIR_INLINE std::string InStream::readString() {
     readStringTo(scratchToken);
-    return scratchToken;
+    return tokenReaderCopy(*this, "a line");
 }
 
 DAZEZIR_INLINE std::string InStream::readLine() {
@@ -3784,7 +3861,7 @@ DAZEZIR_INLINE std::string InStream::readLine() {
 
 DAZEZIR_INLINE std::string InStream::readString(const pattern& p, const std::string& variableName) {
     readStringTo(scratchToken, p, variableName);
-    return scratchToken;
+    return tokenReaderCopy(*this, "a line");
 }
 
 DAZEZIR_INLINE std::string InStream::readLine(const pattern& p, const std::string& variableName) {
