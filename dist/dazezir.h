@@ -496,10 +496,16 @@ public:
 };
 
 // Reads a standard handle one getc at a time, so it never waits for more than the next character.
-// A byte 0xFF reads as EOF_CHAR.
+// A byte 0xFF reads as the signed value -1, as the other readers read it; only the end of the handle is
+// EOF_CHAR.
 class FileInputStreamReader : public InputStreamReader {
 public:
     FileInputStreamReader(std::FILE* file, const std::string& name);
+
+    // What a reader returns for the value getc returned: EOF_CHAR at the end, otherwise the byte as a signed
+    // char. Every path that calls getc on the handle itself goes through it, and pushedBack holds only such
+    // values.
+    static int fromGetc(int c) { return c == EOF ? EOF_CHAR : c >= 128 ? c - 256 : c; }
 
     int curChar();
     int nextChar();
@@ -546,7 +552,7 @@ inline int FileInputStreamReader::takeOne() {
         pushedBack.pop_back();
         return c;
     }
-    return __dazezir_handleGetc(file);
+    return fromGetc(__dazezir_handleGetc(file));
 }
 
 // The end-of-file indicator is tested before the given-back characters: once a read has met the end of the
@@ -556,7 +562,7 @@ inline int FileInputStreamReader::curChar() {
         return EOF_CHAR;
     const int c = takeOne();
     pushedBack.push_back(c);
-    return c == EOF ? EOF_CHAR : c;
+    return c;
 }
 
 inline int FileInputStreamReader::nextChar() {
@@ -565,7 +571,7 @@ inline int FileInputStreamReader::nextChar() {
     const int c = takeOne();
     if (c == '\n')
         line++;
-    return c == EOF ? EOF_CHAR : c;
+    return c;
 }
 
 inline void FileInputStreamReader::skipChar() {
@@ -836,6 +842,7 @@ template <typename Action> void __dazezir_withExactReader(InputStreamReader* rea
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -853,6 +860,13 @@ inline bool __dazezir_isStreamBlank(int c) {
 // Switches a handle to untranslated mode, so that carriage returns reach the reader unchanged.
 void __dazezir_set_binary(std::FILE* file);
 
+class InStream;
+
+// Ends the run when memory ran out while reading what (a token, a line, a list) from the stream: a verdict
+// on the stream's own side (wrong output format for the contestant's output, failure for the jury's files),
+// through the quit sequence. The caller has released what it held for the read.
+[[noreturn]] void streamOutOfMemory(InStream& in, const char* what);
+
 class InStream {
 public:
     InputStreamReader* reader;
@@ -866,6 +880,10 @@ public:
     int elementIndex;
     int fileSizeLimit;
     int tokenLengthLimit;
+    // The longest line a line reader takes (33554432 by default, as for tokens): a longer one ends the run
+    // with "Length of line exceeds ...", so a line on a standard handle, which has no size limit, cannot make
+    // the program hold more than this.
+    int lineLengthLimit;
     int messageLengthLimit;
 
     // A closed stream.
@@ -1036,15 +1054,20 @@ public:
         // The room grows with the elements read, up to size: a size taken from the contestant's output must
         // not claim memory for elements that are never there.
         std::vector<T> result;
-        result.reserve(size_t(size < 65536 ? size : 65536));
-        elementIndex = indexBase;
-        for (int i = 0; i < size; i++) {
-            if (result.size() == result.capacity())
-                result.reserve(std::min(size_t(size), 2 * result.capacity()));
-            result.push_back(readElement());
-            elementIndex++;
-            if (separatedBySpace && strict && i + 1 < size)
-                readSpace();
+        try {
+            result.reserve(size_t(size < 65536 ? size : 65536));
+            elementIndex = indexBase;
+            for (int i = 0; i < size; i++) {
+                if (result.size() == result.capacity())
+                    result.reserve(std::min(size_t(size), 2 * result.capacity()));
+                result.push_back(readElement());
+                elementIndex++;
+                if (separatedBySpace && strict && i + 1 < size)
+                    readSpace();
+            }
+        } catch (const std::bad_alloc&) {
+            std::vector<T>().swap(result);
+            streamOutOfMemory(*this, "a list");
         }
         elementIndex = NO_ELEMENT_INDEX;
         return result;
@@ -2133,6 +2156,8 @@ extern "C" void srand(unsigned int seed) {
 
 #include <algorithm>
 #include <climits>
+#include <new>
+
 
 namespace dazezir {
 
@@ -2146,6 +2171,13 @@ namespace {
 
 [[noreturn]] void patternFailIllegal(const std::string& p) {
     __dazezir_fail("pattern: Illegal pattern (or part) \"" + p + "\"");
+}
+
+// A pattern is jury text: running out of memory for it is a failure, reported once what was held for it is
+// released (the caller's frames are unwound by then).
+[[noreturn]] void patternFailOutOfMemory(const char* operation, const std::string& p) {
+    __dazezir_fail(std::string(operation) + ": not enough memory for the pattern \"" + __dazezir_part(p) +
+                   "\"");
 }
 
 // The length of the reading unit at pos (pos < end), in a text that ends at end: 2 for an escape, 1
@@ -2343,6 +2375,29 @@ bool patternUnbalanced(const std::string& p, size_t begin, size_t end) {
     return depth != 0;
 }
 
+// Draws a string from the pattern (pattern::next without its memory guard).
+std::string patternGenerate(const pattern& top, random_t& rnd) {
+    std::string result;
+    // Each node appends its own run before the chosen child's text, so following the chosen child in a
+    // loop draws and appends in the same order as recursing would.
+    const pattern* node = &top;
+    for (;;) {
+        if (node->to == INT_MAX)
+            __dazezir_fail("pattern::next(random_t& rnd): can't process character '*' for generation");
+        if (node->to > 0) {
+            // The count range is formed in 32 bits: a range too wide for int comes out non-positive and
+            // the draw fails.
+            const long long count =
+                (long long)node->from + rnd.next(patternWrap32((long long)node->to - node->from + 1));
+            for (long long i = 0; i < count; i++)
+                result += node->chars[size_t(rnd.next(int(node->chars.size())))];
+        }
+        if (node->children.empty())
+            return result;
+        node = &node->children[size_t(rnd.next(int(node->children.size())))];
+    }
+}
+
 } // namespace
 
 DAZEZIR_INLINE pattern::pattern()
@@ -2360,7 +2415,8 @@ DAZEZIR_INLINE pattern::pattern()
 //   when the leading element before it has as many "(" as ")", and it has no separators (its parent had
 //   none at that depth);
 // - a text starting with "(" is a group when the parenthesis closes at its last character.
-DAZEZIR_INLINE pattern::pattern(std::string s)
+// Running out of memory fails in the handler, after the members built so far are destroyed.
+DAZEZIR_INLINE pattern::pattern(std::string s) try
     : sourceText(s), children(), chars(), from(0), to(0), treeText(), textBegin(0), textLength(0) {
     const std::shared_ptr<const std::string> text =
         std::make_shared<std::string>(patternWithoutCommandSpaces(s));
@@ -2543,6 +2599,8 @@ DAZEZIR_INLINE pattern::pattern(std::string s)
             tasks.push_back(rest);
         }
     }
+} catch (const std::bad_alloc&) {
+    patternFailOutOfMemory("pattern", s);
 }
 
 // The copy is made node by node from a list of pairs still to copy: each node taken from the list gets its
@@ -2603,24 +2661,10 @@ DAZEZIR_INLINE bool pattern::matches(const std::string& s, unsigned int pos) con
 }
 
 DAZEZIR_INLINE std::string pattern::next(random_t& rnd) const {
-    std::string result;
-    // Each node appends its own run before the chosen child's text, so following the chosen child in a
-    // loop draws and appends in the same order as recursing would.
-    const pattern* node = this;
-    for (;;) {
-        if (node->to == INT_MAX)
-            __dazezir_fail("pattern::next(random_t& rnd): can't process character '*' for generation");
-        if (node->to > 0) {
-            // The count range is formed in 32 bits: a range too wide for int comes out non-positive and
-            // the draw fails.
-            const long long count =
-                (long long)node->from + rnd.next(patternWrap32((long long)node->to - node->from + 1));
-            for (long long i = 0; i < count; i++)
-                result += node->chars[size_t(rnd.next(int(node->chars.size())))];
-        }
-        if (node->children.empty())
-            return result;
-        node = &node->children[size_t(rnd.next(int(node->children.size())))];
+    try {
+        return patternGenerate(*this, rnd);
+    } catch (const std::bad_alloc&) {
+        patternFailOutOfMemory("pattern::next(random_t& rnd)", src());
     }
 }
 
@@ -3158,16 +3202,21 @@ DAZEZIR_INLINE void __dazezir_set_binary(std::FILE* file) {
         __dazezir_setUntranslatedMode(file);
 }
 
+DAZEZIR_INLINE void streamOutOfMemory(InStream& in, const char* what) {
+    in.quits(_pe, std::string("Not enough memory to read ") + what);
+}
+
 DAZEZIR_INLINE InStream::InStream()
     : reader(NULL), lastReadLine(-1), streamName(), mode(_input), opened(false), standardHandle(false),
       strict(false), scratchToken(), elementIndex(NO_ELEMENT_INDEX), fileSizeLimit(134217728),
-      tokenLengthLimit(33554432), messageLengthLimit(32000) {}
+      tokenLengthLimit(33554432), lineLengthLimit(33554432), messageLengthLimit(32000) {}
 
 DAZEZIR_INLINE InStream::InStream(const InStream& baseStream, std::string content)
     : reader(new StringInputStreamReader(content)), lastReadLine(-1),
       streamName("based on " + baseStream.streamName), mode(baseStream.mode), opened(true),
       standardHandle(false), strict(baseStream.strict), scratchToken(), elementIndex(NO_ELEMENT_INDEX),
-      fileSizeLimit(134217728), tokenLengthLimit(33554432), messageLengthLimit(32000) {}
+      fileSizeLimit(134217728), tokenLengthLimit(33554432), lineLengthLimit(33554432),
+      messageLengthLimit(32000) {}
 
 DAZEZIR_INLINE InStream::~InStream() {
     if (reader != NULL) {
@@ -3371,6 +3420,7 @@ DAZEZIR_INLINE void InStream::readEof() {
 
 #include <cstring>
 #include <limits>
+#include <new>
 
 namespace dazezir {
 
@@ -3472,9 +3522,7 @@ struct TokenReaderToken {
                 result->append(block, count);
                 count = 0;
             }
-            c = __dazezir_handleGetc(r->file);
-            if (c == EOF)
-                c = EOF_CHAR;
+            c = FileInputStreamReader::fromGetc(__dazezir_handleGetc(r->file));
             if (c == EOF_CHAR || __dazezir_isStreamBlank(c))
                 break;
         }
@@ -3508,7 +3556,7 @@ struct TokenReaderLine {
             const char* const lineFeed =
                 static_cast<const char*>(std::memchr(start, '\n', size_t(r->bufferEnd - r->bufferPos)));
             const int length = lineFeed == NULL ? 0 : int(lineFeed - start);
-            if (lineFeed != NULL && length <= r->plainRunEnd() - r->bufferPos) {
+            if (lineFeed != NULL && length <= r->plainRunEnd() - r->bufferPos && size_t(length) <= limit()) {
                 if (length > 0) {
                     result->append(start, size_t(length));
                     in->lastReadLine = r->line;
@@ -3525,12 +3573,19 @@ struct TokenReaderLine {
         readByCharacters(r);
     }
 
+    // The line length limit, a negative one read as 0.
+    size_t limit() const { return in->lineLengthLimit < 0 ? 0 : size_t(in->lineLengthLimit); }
+
+    // Runs are taken at most up to one character past the limit, which is then found over it.
     template <typename R> void readByCharacters(R* r) {
         typedef __dazezir_ReaderCalls<R> Calls;
         for (;;) {
-            if (__dazezir_takeRun(r, TokenReaderStopAtLineEnd(), std::numeric_limits<size_t>::max(), result) >
-                0)
+            if (result->size() > limit())
+                quitOverLimit();
+            if (__dazezir_takeRun(r, TokenReaderStopAtLineEnd(), limit() + 1 - result->size(), result) > 0)
                 in->lastReadLine = Calls::line(r);
+            if (result->size() > limit())
+                quitOverLimit();
             const int c = Calls::cur(r);
             if (c == '\n' || c == EOF_CHAR)
                 return;
@@ -3548,9 +3603,25 @@ struct TokenReaderLine {
             result->push_back(char(Calls::next(r)));
         }
     }
+
+    [[noreturn]] void quitOverLimit() {
+        in->quitf(_pe, "Length of line exceeds %d, line is '%s...'", in->lineLengthLimit,
+                  __dazezir_part(*result).c_str());
+    }
 };
 
 enum TokenReaderKind { TOKEN_READER_TOKEN, TOKEN_READER_LINE };
+
+// The stream's scratch token as the value-returning readers hand it out: a copy, which may not fit in the
+// memory left; the scratch token is then released first.
+std::string tokenReaderCopy(InStream& in, const char* what) {
+    try {
+        return in.scratchToken;
+    } catch (const std::bad_alloc&) {
+        std::string().swap(in.scratchToken);
+        streamOutOfMemory(in, what);
+    }
+}
 
 // Ends with _wa on the stream when text does not match the pattern. The element number is shown when
 // mayShowIndex and a list form is reading.
@@ -3635,16 +3706,21 @@ const char* __dazezir_readBufferedToken(InStream& in, std::string& result) {
 }
 
 DAZEZIR_INLINE void InStream::readWordTo(std::string& result) {
-    if (__dazezir_readBufferedToken(*this, result) != NULL)
-        return;
-    if (!strict)
-        skipBlanks();
-    if (reader == NULL) {
-        lastReadLine = -1;
-        quit(_unexpected_eof, "Unexpected end of file - token expected");
+    try {
+        if (__dazezir_readBufferedToken(*this, result) != NULL)
+            return;
+        if (!strict)
+            skipBlanks();
+        if (reader == NULL) {
+            lastReadLine = -1;
+            quit(_unexpected_eof, "Unexpected end of file - token expected");
+        }
+        TokenReaderToken token = {this, &result};
+        __dazezir_withExactReader(reader, token);
+    } catch (const std::bad_alloc&) {
+        std::string().swap(result);
+        streamOutOfMemory(*this, "a token");
     }
-    TokenReaderToken token = {this, &result};
-    __dazezir_withExactReader(reader, token);
 }
 
 DAZEZIR_INLINE void InStream::readTokenTo(std::string& result) {
@@ -3674,7 +3750,7 @@ DAZEZIR_INLINE void InStream::readTokenTo(std::string& result, const std::string
 
 DAZEZIR_INLINE std::string InStream::readWord() {
     readWordTo(scratchToken);
-    return scratchToken;
+    return tokenReaderCopy(*this, "a token");
 }
 
 DAZEZIR_INLINE std::string InStream::readToken() {
@@ -3684,7 +3760,7 @@ DAZEZIR_INLINE std::string InStream::readToken() {
 DAZEZIR_INLINE std::string InStream::readWord(const pattern& p, const std::string& variableName) {
     readWordTo(scratchToken);
     tokenReaderCheckPattern(*this, TOKEN_READER_TOKEN, true, scratchToken, p, variableName);
-    return scratchToken;
+    return tokenReaderCopy(*this, "a token");
 }
 
 DAZEZIR_INLINE std::string InStream::readToken(const pattern& p, const std::string& variableName) {
@@ -3735,7 +3811,12 @@ DAZEZIR_INLINE void InStream::readStringTo(std::string& result) {
         quit(_pe, "Expected line");
     result.clear();
     TokenReaderLine line = {this, &result, false};
-    __dazezir_withExactReader(reader, line);
+    try {
+        __dazezir_withExactReader(reader, line);
+    } catch (const std::bad_alloc&) {
+        std::string().swap(result);
+        streamOutOfMemory(*this, "a line");
+    }
     if (line.lineFeedTaken)
         return;
     if (strict)
@@ -3771,7 +3852,7 @@ DAZEZIR_INLINE void InStream::readLineTo(std::string& result, const std::string&
 
 DAZEZIR_INLINE std::string InStream::readString() {
     readStringTo(scratchToken);
-    return scratchToken;
+    return tokenReaderCopy(*this, "a line");
 }
 
 DAZEZIR_INLINE std::string InStream::readLine() {
@@ -3780,7 +3861,7 @@ DAZEZIR_INLINE std::string InStream::readLine() {
 
 DAZEZIR_INLINE std::string InStream::readString(const pattern& p, const std::string& variableName) {
     readStringTo(scratchToken, p, variableName);
-    return scratchToken;
+    return tokenReaderCopy(*this, "a line");
 }
 
 DAZEZIR_INLINE std::string InStream::readLine(const pattern& p, const std::string& variableName) {
@@ -4113,8 +4194,47 @@ bool numbersReadExactDecimal(const std::string& token, double& value) {
            numbersExactDecimal(from == 1, m, digits, point == 0 ? 0 : length - point - 1, value);
 }
 
+// The number of digits in text from position i on.
+size_t numbersDigitRun(const std::string& text, size_t i) {
+    const size_t from = i;
+    while (i < text.length() && numbersIsDigit(text[i]))
+        i++;
+    return i - from;
+}
+
+// The lenient real grammar, decided here and not by the C library's scan, whose acceptance differs between
+// libraries (some take "1e" or "1e+" as the number before the 'e'): an optional sign, digits with at most one
+// point and at least one digit on either side of it, then optionally 'e' or 'E', an optional sign and at
+// least one digit. The scan then only values a token of this form, which every conforming library reads
+// whole.
+bool numbersIsLenientReal(const std::string& text) {
+    size_t i = 0;
+    if (i < text.length() && (text[i] == '-' || text[i] == '+'))
+        i++;
+    size_t mantissaDigits = numbersDigitRun(text, i);
+    i += mantissaDigits;
+    if (i < text.length() && text[i] == '.') {
+        const size_t fraction = numbersDigitRun(text, i + 1);
+        mantissaDigits += fraction;
+        i += 1 + fraction;
+    }
+    if (mantissaDigits == 0)
+        return false;
+    if (i < text.length() && (text[i] == 'e' || text[i] == 'E')) {
+        i++;
+        if (i < text.length() && (text[i] == '-' || text[i] == '+'))
+            i++;
+        const size_t exponentDigits = numbersDigitRun(text, i);
+        if (exponentDigits == 0)
+            return false;
+        i += exponentDigits;
+    }
+    return i == text.length();
+}
+
 // Scans the token as "%lf%s" does; true when exactly one number and nothing after it was found. The
-// callers have checked that the token holds no character but digits, signs, points and exponent marks.
+// callers have checked that the token is of the lenient real grammar (numbersIsLenientReal) or a strict
+// real.
 bool numbersScanReal(const std::string& token, double& value) {
     if (numbersReadExactDecimal(token, value))
         return true;
@@ -4243,11 +4363,11 @@ NumbersHandleInteger numbersReadHandleInteger(InStream& in, long long& value) {
         c = __dazezir_handleGetc(file);
     }
     // The character after the token is given back as the token reader gives it back.
-    const int after = c == EOF ? EOF_CHAR : c;
+    const int after = FileInputStreamReader::fromGetc(c);
     if (length == 0 || !(after == EOF_CHAR || __dazezir_isStreamBlank(after))) {
-        r.pushedBack.push_back(c);
+        r.pushedBack.push_back(after);
         while (length > 0)
-            r.pushedBack.push_back(static_cast<unsigned char>(text[--length]));
+            r.pushedBack.push_back(text[--length]);
         return NUMBERS_HANDLE_NOT_READ;
     }
     r.pushedBack.push_back(after);
@@ -4428,27 +4548,8 @@ DAZEZIR_INLINE unsigned long long stringToUnsignedLongLong(InStream& in, const s
 }
 
 DAZEZIR_INLINE double stringToDouble(InStream& in, const std::string& text) {
-    if (text.empty())
-        numbersRejectToken(in, "Expected double, but ", text);
-    int digits = 0, minuses = 0, pluses = 0, points = 0, exponents = 0;
-    for (size_t i = 0; i < text.length(); i++) {
-        const char c = text[i];
-        if (numbersIsDigit(c))
-            digits++;
-        else if (c == '-')
-            minuses++;
-        else if (c == '+')
-            pluses++;
-        else if (c == '.')
-            points++;
-        else if (c == 'e' || c == 'E')
-            exponents++;
-        else
-            numbersRejectToken(in, "Expected double, but ", text);
-    }
     double value = 0;
-    if (digits == 0 || minuses > 2 || pluses > 2 || points > 1 || exponents > 1 ||
-        !numbersScanReal(text, value) || __dazezir_isNaN(value))
+    if (!numbersIsLenientReal(text) || !numbersScanReal(text, value) || __dazezir_isNaN(value))
         numbersRejectToken(in, "Expected double, but ", text);
     return value;
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,13 @@ inline bool __dazezir_isStreamBlank(int c) {
 // Switches a handle to untranslated mode, so that carriage returns reach the reader unchanged.
 void __dazezir_set_binary(std::FILE* file);
 
+class InStream;
+
+// Ends the run when memory ran out while reading what (a token, a line, a list) from the stream: a verdict
+// on the stream's own side (wrong output format for the contestant's output, failure for the jury's files),
+// through the quit sequence. The caller has released what it held for the read.
+[[noreturn]] void streamOutOfMemory(InStream& in, const char* what);
+
 class InStream {
 public:
     InputStreamReader* reader;
@@ -40,6 +48,10 @@ public:
     int elementIndex;
     int fileSizeLimit;
     int tokenLengthLimit;
+    // The longest line a line reader takes (33554432 by default, as for tokens): a longer one ends the run
+    // with "Length of line exceeds ...", so a line on a standard handle, which has no size limit, cannot make
+    // the program hold more than this.
+    int lineLengthLimit;
     int messageLengthLimit;
 
     // A closed stream.
@@ -210,15 +222,20 @@ public:
         // The room grows with the elements read, up to size: a size taken from the contestant's output must
         // not claim memory for elements that are never there.
         std::vector<T> result;
-        result.reserve(size_t(size < 65536 ? size : 65536));
-        elementIndex = indexBase;
-        for (int i = 0; i < size; i++) {
-            if (result.size() == result.capacity())
-                result.reserve(std::min(size_t(size), 2 * result.capacity()));
-            result.push_back(readElement());
-            elementIndex++;
-            if (separatedBySpace && strict && i + 1 < size)
-                readSpace();
+        try {
+            result.reserve(size_t(size < 65536 ? size : 65536));
+            elementIndex = indexBase;
+            for (int i = 0; i < size; i++) {
+                if (result.size() == result.capacity())
+                    result.reserve(std::min(size_t(size), 2 * result.capacity()));
+                result.push_back(readElement());
+                elementIndex++;
+                if (separatedBySpace && strict && i + 1 < size)
+                    readSpace();
+            }
+        } catch (const std::bad_alloc&) {
+            std::vector<T>().swap(result);
+            streamOutOfMemory(*this, "a list");
         }
         elementIndex = NO_ELEMENT_INDEX;
         return result;

@@ -187,8 +187,47 @@ bool numbersReadExactDecimal(const std::string& token, double& value) {
            numbersExactDecimal(from == 1, m, digits, point == 0 ? 0 : length - point - 1, value);
 }
 
+// The number of digits in text from position i on.
+size_t numbersDigitRun(const std::string& text, size_t i) {
+    const size_t from = i;
+    while (i < text.length() && numbersIsDigit(text[i]))
+        i++;
+    return i - from;
+}
+
+// The lenient real grammar, decided here and not by the C library's scan, whose acceptance differs between
+// libraries (some take "1e" or "1e+" as the number before the 'e'): an optional sign, digits with at most one
+// point and at least one digit on either side of it, then optionally 'e' or 'E', an optional sign and at
+// least one digit. The scan then only values a token of this form, which every conforming library reads
+// whole.
+bool numbersIsLenientReal(const std::string& text) {
+    size_t i = 0;
+    if (i < text.length() && (text[i] == '-' || text[i] == '+'))
+        i++;
+    size_t mantissaDigits = numbersDigitRun(text, i);
+    i += mantissaDigits;
+    if (i < text.length() && text[i] == '.') {
+        const size_t fraction = numbersDigitRun(text, i + 1);
+        mantissaDigits += fraction;
+        i += 1 + fraction;
+    }
+    if (mantissaDigits == 0)
+        return false;
+    if (i < text.length() && (text[i] == 'e' || text[i] == 'E')) {
+        i++;
+        if (i < text.length() && (text[i] == '-' || text[i] == '+'))
+            i++;
+        const size_t exponentDigits = numbersDigitRun(text, i);
+        if (exponentDigits == 0)
+            return false;
+        i += exponentDigits;
+    }
+    return i == text.length();
+}
+
 // Scans the token as "%lf%s" does; true when exactly one number and nothing after it was found. The
-// callers have checked that the token holds no character but digits, signs, points and exponent marks.
+// callers have checked that the token is of the lenient real grammar (numbersIsLenientReal) or a strict
+// real.
 bool numbersScanReal(const std::string& token, double& value) {
     if (numbersReadExactDecimal(token, value))
         return true;
@@ -317,11 +356,11 @@ NumbersHandleInteger numbersReadHandleInteger(InStream& in, long long& value) {
         c = __dazezir_handleGetc(file);
     }
     // The character after the token is given back as the token reader gives it back.
-    const int after = c == EOF ? EOF_CHAR : c;
+    const int after = FileInputStreamReader::fromGetc(c);
     if (length == 0 || !(after == EOF_CHAR || __dazezir_isStreamBlank(after))) {
-        r.pushedBack.push_back(c);
+        r.pushedBack.push_back(after);
         while (length > 0)
-            r.pushedBack.push_back(static_cast<unsigned char>(text[--length]));
+            r.pushedBack.push_back(text[--length]);
         return NUMBERS_HANDLE_NOT_READ;
     }
     r.pushedBack.push_back(after);
@@ -502,27 +541,8 @@ DAZEZIR_INLINE unsigned long long stringToUnsignedLongLong(InStream& in, const s
 }
 
 DAZEZIR_INLINE double stringToDouble(InStream& in, const std::string& text) {
-    if (text.empty())
-        numbersRejectToken(in, "Expected double, but ", text);
-    int digits = 0, minuses = 0, pluses = 0, points = 0, exponents = 0;
-    for (size_t i = 0; i < text.length(); i++) {
-        const char c = text[i];
-        if (numbersIsDigit(c))
-            digits++;
-        else if (c == '-')
-            minuses++;
-        else if (c == '+')
-            pluses++;
-        else if (c == '.')
-            points++;
-        else if (c == 'e' || c == 'E')
-            exponents++;
-        else
-            numbersRejectToken(in, "Expected double, but ", text);
-    }
     double value = 0;
-    if (digits == 0 || minuses > 2 || pluses > 2 || points > 1 || exponents > 1 ||
-        !numbersScanReal(text, value) || __dazezir_isNaN(value))
+    if (!numbersIsLenientReal(text) || !numbersScanReal(text, value) || __dazezir_isNaN(value))
         numbersRejectToken(in, "Expected double, but ", text);
     return value;
 }

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <limits>
+#include <new>
 
 namespace dazezir {
 
@@ -104,9 +105,7 @@ struct TokenReaderToken {
                 result->append(block, count);
                 count = 0;
             }
-            c = __dazezir_handleGetc(r->file);
-            if (c == EOF)
-                c = EOF_CHAR;
+            c = FileInputStreamReader::fromGetc(__dazezir_handleGetc(r->file));
             if (c == EOF_CHAR || __dazezir_isStreamBlank(c))
                 break;
         }
@@ -140,7 +139,7 @@ struct TokenReaderLine {
             const char* const lineFeed =
                 static_cast<const char*>(std::memchr(start, '\n', size_t(r->bufferEnd - r->bufferPos)));
             const int length = lineFeed == NULL ? 0 : int(lineFeed - start);
-            if (lineFeed != NULL && length <= r->plainRunEnd() - r->bufferPos) {
+            if (lineFeed != NULL && length <= r->plainRunEnd() - r->bufferPos && size_t(length) <= limit()) {
                 if (length > 0) {
                     result->append(start, size_t(length));
                     in->lastReadLine = r->line;
@@ -157,12 +156,19 @@ struct TokenReaderLine {
         readByCharacters(r);
     }
 
+    // The line length limit, a negative one read as 0.
+    size_t limit() const { return in->lineLengthLimit < 0 ? 0 : size_t(in->lineLengthLimit); }
+
+    // Runs are taken at most up to one character past the limit, which is then found over it.
     template <typename R> void readByCharacters(R* r) {
         typedef __dazezir_ReaderCalls<R> Calls;
         for (;;) {
-            if (__dazezir_takeRun(r, TokenReaderStopAtLineEnd(), std::numeric_limits<size_t>::max(), result) >
-                0)
+            if (result->size() > limit())
+                quitOverLimit();
+            if (__dazezir_takeRun(r, TokenReaderStopAtLineEnd(), limit() + 1 - result->size(), result) > 0)
                 in->lastReadLine = Calls::line(r);
+            if (result->size() > limit())
+                quitOverLimit();
             const int c = Calls::cur(r);
             if (c == '\n' || c == EOF_CHAR)
                 return;
@@ -180,9 +186,25 @@ struct TokenReaderLine {
             result->push_back(char(Calls::next(r)));
         }
     }
+
+    [[noreturn]] void quitOverLimit() {
+        in->quitf(_pe, "Length of line exceeds %d, line is '%s...'", in->lineLengthLimit,
+                  __dazezir_part(*result).c_str());
+    }
 };
 
 enum TokenReaderKind { TOKEN_READER_TOKEN, TOKEN_READER_LINE };
+
+// The stream's scratch token as the value-returning readers hand it out: a copy, which may not fit in the
+// memory left; the scratch token is then released first.
+std::string tokenReaderCopy(InStream& in, const char* what) {
+    try {
+        return in.scratchToken;
+    } catch (const std::bad_alloc&) {
+        std::string().swap(in.scratchToken);
+        streamOutOfMemory(in, what);
+    }
+}
 
 // Ends with _wa on the stream when text does not match the pattern. The element number is shown when
 // mayShowIndex and a list form is reading.
@@ -267,16 +289,21 @@ const char* __dazezir_readBufferedToken(InStream& in, std::string& result) {
 }
 
 DAZEZIR_INLINE void InStream::readWordTo(std::string& result) {
-    if (__dazezir_readBufferedToken(*this, result) != NULL)
-        return;
-    if (!strict)
-        skipBlanks();
-    if (reader == NULL) {
-        lastReadLine = -1;
-        quit(_unexpected_eof, "Unexpected end of file - token expected");
+    try {
+        if (__dazezir_readBufferedToken(*this, result) != NULL)
+            return;
+        if (!strict)
+            skipBlanks();
+        if (reader == NULL) {
+            lastReadLine = -1;
+            quit(_unexpected_eof, "Unexpected end of file - token expected");
+        }
+        TokenReaderToken token = {this, &result};
+        __dazezir_withExactReader(reader, token);
+    } catch (const std::bad_alloc&) {
+        std::string().swap(result);
+        streamOutOfMemory(*this, "a token");
     }
-    TokenReaderToken token = {this, &result};
-    __dazezir_withExactReader(reader, token);
 }
 
 DAZEZIR_INLINE void InStream::readTokenTo(std::string& result) {
@@ -306,7 +333,7 @@ DAZEZIR_INLINE void InStream::readTokenTo(std::string& result, const std::string
 
 DAZEZIR_INLINE std::string InStream::readWord() {
     readWordTo(scratchToken);
-    return scratchToken;
+    return tokenReaderCopy(*this, "a token");
 }
 
 DAZEZIR_INLINE std::string InStream::readToken() {
@@ -316,7 +343,7 @@ DAZEZIR_INLINE std::string InStream::readToken() {
 DAZEZIR_INLINE std::string InStream::readWord(const pattern& p, const std::string& variableName) {
     readWordTo(scratchToken);
     tokenReaderCheckPattern(*this, TOKEN_READER_TOKEN, true, scratchToken, p, variableName);
-    return scratchToken;
+    return tokenReaderCopy(*this, "a token");
 }
 
 DAZEZIR_INLINE std::string InStream::readToken(const pattern& p, const std::string& variableName) {
@@ -367,7 +394,12 @@ DAZEZIR_INLINE void InStream::readStringTo(std::string& result) {
         quit(_pe, "Expected line");
     result.clear();
     TokenReaderLine line = {this, &result, false};
-    __dazezir_withExactReader(reader, line);
+    try {
+        __dazezir_withExactReader(reader, line);
+    } catch (const std::bad_alloc&) {
+        std::string().swap(result);
+        streamOutOfMemory(*this, "a line");
+    }
     if (line.lineFeedTaken)
         return;
     if (strict)
@@ -403,7 +435,7 @@ DAZEZIR_INLINE void InStream::readLineTo(std::string& result, const std::string&
 
 DAZEZIR_INLINE std::string InStream::readString() {
     readStringTo(scratchToken);
-    return scratchToken;
+    return tokenReaderCopy(*this, "a line");
 }
 
 DAZEZIR_INLINE std::string InStream::readLine() {
@@ -412,7 +444,7 @@ DAZEZIR_INLINE std::string InStream::readLine() {
 
 DAZEZIR_INLINE std::string InStream::readString(const pattern& p, const std::string& variableName) {
     readStringTo(scratchToken, p, variableName);
-    return scratchToken;
+    return tokenReaderCopy(*this, "a line");
 }
 
 DAZEZIR_INLINE std::string InStream::readLine(const pattern& p, const std::string& variableName) {
