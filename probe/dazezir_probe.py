@@ -13,16 +13,18 @@ made the validator fail, 2 when an original was not accepted or the usage is wro
 """
 import argparse
 import collections
-import concurrent.futures
+import functools
 import hashlib
 import json
 import os
 import random
 import re
+import selectors
 import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 USAGE = "dazezir-probe [options] TEST... -- VALIDATOR [VALIDATOR_ARGS...]"
 EXIT_CLEAN, EXIT_ACCEPTED, EXIT_ORIGINAL = 0, 1, 2
@@ -40,13 +42,13 @@ PROFILES = {"native": (0, None), "package": (42, 43)}
 
 
 class Mutant:
-    """One perturbed copy of a test: its bytes (dropped once run) and where and how it differs."""
+    """How one perturbed copy of a test differs from it: its kind, and where and what changed."""
 
-    __slots__ = ("kind", "category", "data", "line", "column", "change")
+    __slots__ = ("kind", "category", "line", "column", "change")
 
-    def __init__(self, kind, category, data, line, column, change):
-        self.kind, self.category, self.data = kind, category, data
-        self.line, self.column, self.change = line, column, change
+    def __init__(self, kind, category, edit):
+        self.kind, self.category = kind, category
+        self.line, self.column, self.change = edit.line, edit.column, edit.change
 
     def where(self):
         if self.line is None:
@@ -56,24 +58,9 @@ class Mutant:
         return f"line {self.line}, column {self.column}: {self.change}"
 
 
-class TestText:
-    """A test's bytes with its tokens, and the edits that make mutants of one kind from it."""
-
-    def __init__(self, data, kind, category):
-        self.data, self.kind, self.category = data, kind, category
-
-    def position(self, offset):
-        line = self.data.count(b"\n", 0, offset) + 1
-        return line, offset - (self.data.rfind(b"\n", 0, offset) + 1) + 1
-
-    def edit(self, start, end, replacement, change, at=None):
-        """The mutant with data[start:end] replaced, located at offset `at` (default start)."""
-        line, column = self.position(start if at is None else at)
-        data = self.data[:start] + replacement + self.data[end:]
-        return Mutant(self.kind, self.category, data, line, column, change)
-
-    def whole(self, data, change, line=None):
-        return Mutant(self.kind, self.category, data, line, None, change)
+# The result of one edit: the new bytes, the line and column it is reported at (None when not one place), and
+# what changed.
+Edit = collections.namedtuple("Edit", "data line column change")
 
 
 def quote(token):
@@ -89,147 +76,181 @@ def quote(token):
     return '"' + "".join(out) + '"'
 
 
-def offsets_of(data, byte):
-    return [match.start() for match in re.finditer(re.escape(byte), data)]
+class TestText:
+    """A valid test's bytes: the places where mutations apply, each found once per test, and the edits."""
+
+    def __init__(self, data):
+        self.data = data
+
+    @functools.cached_property
+    def spaces(self):
+        return [match.start() for match in re.finditer(b" ", self.data)]
+
+    @functools.cached_property
+    def line_feeds(self):
+        return [match.start() for match in re.finditer(b"\n", self.data)]
+
+    @functools.cached_property
+    def tokens(self):
+        """(start, end) of every token, blanks being space, tab, CR, LF, VT and FF."""
+        return [match.span() for match in TOKEN.finditer(self.data)]
+
+    def tokens_matching(self, pattern):
+        return [(start, end) for start, end in self.tokens if pattern.match(self.data, start, end)]
+
+    @functools.cached_property
+    def integers(self):
+        return self.tokens_matching(INTEGER)
+
+    @functools.cached_property
+    def reals(self):
+        return self.tokens_matching(REAL)
+
+    @functools.cached_property
+    def last_line(self):
+        """(start, end before its line feed) of the last line when the test ends with a non-empty line and a
+        line feed, else None."""
+        if not self.data.endswith(b"\n") or self.data.endswith(b"\n\n") or self.data == b"\n":
+            return None
+        end = len(self.data) - 1
+        return self.data.rfind(b"\n", 0, end) + 1, end
+
+    def token(self, span):
+        return self.data[span[0] : span[1]]
+
+    def position(self, offset):
+        line = self.data.count(b"\n", 0, offset) + 1
+        return line, offset - (self.data.rfind(b"\n", 0, offset) + 1) + 1
+
+    def edit(self, start, end, replacement, change):
+        """data[start:end] replaced, reported at the line and column of start."""
+        return Edit(self.data[:start] + replacement + self.data[end:], *self.position(start), change)
+
+    def insert(self, offset, inserted, change):
+        return self.edit(offset, offset, inserted, change)
+
+    def replace_token(self, span, new_token):
+        return self.edit(span[0], span[1], new_token, f"{quote(self.token(span))} -> {quote(new_token)}")
+
+    def whole(self, data, change, line=None):
+        return Edit(data, line, None, change)
 
 
-def tokens(data):
-    return [(match.start(), match.end()) for match in TOKEN.finditer(data)]
+# ---- Mutation kinds ----
+#
+# A kind is a name, a function listing its sites in a test (empty when it does not apply) and a function
+# making the edit at one drawn site. Format kinds give tests a strict validator of a canonical format must
+# reject; value kinds give tests that are only probably invalid.
+
+Kind = collections.namedtuple("Kind", "name sites make")
+
+ONCE = [0]  # the one site of a kind that applies once per test
 
 
-def number_tokens(data, pattern, accept=lambda token: True):
-    return [(s, e) for s, e in tokens(data) if pattern.match(data, s, e) and accept(data[s:e])]
+def line_starts(test):
+    starts = [0] + [p + 1 for p in test.line_feeds if p + 1 < len(test.data)]
+    return [p for p in starts if test.data[p : p + 1] != b"\n"]
 
 
-def is_number(token):
-    return INTEGER.match(token) is not None or REAL.match(token) is not None
+def numbers(test):
+    return sorted(test.integers + test.reals)
 
 
-def last_line_span(data):
-    """Start and end (before its line feed) of the last non-empty line, or None."""
-    end = len(data) - 1 if data.endswith(b"\n") else len(data)
-    start = data.rfind(b"\n", 0, end) + 1
-    return (start, end) if end > start else None
+def leading_zero(test, span):
+    token = test.token(span)
+    sign = token[:1] if token.startswith(b"-") else b""
+    return test.replace_token(span, sign + b"0" + token[len(sign) :])
 
 
-def token_edit(text, span, new_token):
-    start, end = span
-    old = text.data[start:end]
-    return text.edit(start, end, new_token, f"{quote(old)} -> {quote(new_token)}")
+def last_token_cuts(test):
+    if not test.tokens:
+        return []
+    start, end = test.tokens[-1]
+    return [(cut, start, end) for cut in range(start + 1, end)]
 
 
-def sign_split(token):
-    return (token[:1], token[1:]) if token.startswith(b"-") else (b"", token)
+def truncate(test, cut):
+    cut, start, end = cut
+    return test.edit(cut, len(test.data), b"",
+                     f"the test cut inside {quote(test.data[start:end])}, leaving {quote(test.data[start:cut])}")
 
 
-# Each mutation kind: (name, category, sites(data), make(text, site)). sites lists where the kind applies
-# (empty: it does not apply); make builds the mutant at one drawn site. Format mutants must be rejected by a
-# strict validator of a canonical format; value mutants are only probably invalid.
-def _format_kinds():
-    spaces = lambda d: offsets_of(d, b" ")
-    line_feeds = lambda d: offsets_of(d, b"\n")
-    once = lambda condition: (lambda d: [0] if condition(d) else [])
-    numbers = lambda d: number_tokens(d, TOKEN, is_number)
-    integers = lambda d: number_tokens(d, INTEGER)
-    reals = lambda d: number_tokens(d, REAL)
-    anywhere = lambda d: range(len(d) + 1)
+def append_copy_of_last_line(test):
+    start, end = test.last_line
+    return test.whole(test.data + test.data[start : end + 1], "a copy of the last line appended",
+                      len(test.line_feeds) + 1)
 
-    def line_starts(d):
-        return [0] + [p + 1 for p in offsets_of(d, b"\n") if p + 1 < len(d) and d[p + 1 : p + 2] != b"\n"]
 
-    def inside_lines(d):
-        return [p for p in range(1, len(d)) if d[p] != 0x0A and d[p - 1] != 0x0A]
-
-    def last_token_cuts(d):
-        spans = tokens(d)
-        return [(p,) + spans[-1] for p in range(spans[-1][0] + 1, spans[-1][1])] if spans else []
-
-    def truncate(t, cut):
-        p, start, end = cut
-        change = f"the test cut inside {quote(t.data[start:end])}, leaving {quote(t.data[start:p])}"
-        return t.edit(p, len(t.data), b"", change)
-
-    def with_sign_inside(t, s, inserted):
-        sign, digits = sign_split(t.data[s[0] : s[1]])
-        return token_edit(t, s, sign + inserted + digits)
-
-    def last_line(d):
-        return [last_line_span(d)] if last_line_span(d) and d.endswith(b"\n") else []
-
-    ends_lf = lambda d: d.endswith(b"\n")
-    return [
-        ("space-doubled", spaces, lambda t, p: t.edit(p, p, b" ", "a space doubled")),
-        ("space-to-tab", spaces, lambda t, p: t.edit(p, p + 1, b"\t", "a space turned into a tab")),
-        ("trailing-space", line_feeds, lambda t, p: t.edit(p, p, b" ", "a space added at the line's end")),
-        ("leading-space", line_starts, lambda t, p: t.edit(p, p, b" ", "a space added at the line's start")),
-        ("final-eoln-removed", once(ends_lf),
+FORMAT_KINDS = [
+    Kind("space-doubled", lambda t: t.spaces, lambda t, p: t.insert(p, b" ", "a space doubled")),
+    Kind("space-to-tab", lambda t: t.spaces, lambda t, p: t.edit(p, p + 1, b"\t", "a space turned into a tab")),
+    Kind("trailing-space", lambda t: t.line_feeds,
+         lambda t, p: t.insert(p, b" ", "a space added at the line's end")),
+    Kind("leading-space", line_starts, lambda t, p: t.insert(p, b" ", "a space added at the line's start")),
+    Kind("final-eoln-removed", lambda t: ONCE if t.data.endswith(b"\n") else [],
          lambda t, _: t.edit(len(t.data) - 1, len(t.data), b"", "the final line feed removed")),
-        ("empty-line-appended", once(ends_lf),
-         lambda t, _: t.whole(t.data + b"\n", "an empty line appended", t.data.count(b"\n") + 1)),
-        ("empty-line-prepended", once(lambda d: len(d) > 0),
+    Kind("empty-line-appended", lambda t: ONCE if t.data.endswith(b"\n") else [],
+         lambda t, _: t.whole(t.data + b"\n", "an empty line appended", len(t.line_feeds) + 1)),
+    Kind("empty-line-prepended", lambda t: ONCE,
          lambda t, _: t.whole(b"\n" + t.data, "an empty line prepended", 1)),
-        ("crlf-everywhere", once(lambda d: b"\n" in d),
+    Kind("crlf-everywhere", lambda t: ONCE if t.line_feeds else [],
          lambda t, _: t.whole(t.data.replace(b"\n", b"\r\n"), "every line end as CR LF")),
-        ("crlf-once", line_feeds, lambda t, p: t.edit(p, p, b"\r", "the line end as CR LF")),
-        ("lone-cr", inside_lines, lambda t, p: t.edit(p, p, b"\r", "a CR inserted")),
-        ("leading-zero", numbers, lambda t, s: with_sign_inside(t, s, b"0")),
-        ("leading-plus", lambda d: [s for s in numbers(d) if d[s[0]] != 0x2D],
-         lambda t, s: token_edit(t, s, b"+" + t.data[s[0] : s[1]])),
-        ("minus-zero", lambda d: [s for s in integers(d) if d[s[0] : s[1]] == b"0"],
-         lambda t, s: token_edit(t, s, b"-0")),
-        ("exponent", integers, lambda t, s: token_edit(t, s, t.data[s[0] : s[1]] + b"e0")),
-        ("point-zero", integers, lambda t, s: token_edit(t, s, t.data[s[0] : s[1]] + b".0")),
-        ("decimal-comma", reals, lambda t, s: token_edit(t, s, t.data[s[0] : s[1]].replace(b".", b","))),
-        ("garbage-token", last_line,
-         lambda t, s: t.edit(s[1], s[1], b" x", 'a token " x" appended at the end of the last line')),
-        ("line-appended", last_line,
-         lambda t, s: t.whole(t.data + t.data[s[0] : s[1] + 1], "a copy of the last line appended",
-                              t.data.count(b"\n") + 1)),
-        ("truncated", last_token_cuts, truncate),
-        ("nul-byte", anywhere, lambda t, p: t.edit(p, p, b"\x00", "a byte 0x00 inserted")),
-        ("ff-byte", anywhere, lambda t, p: t.edit(p, p, b"\xff", "a byte 0xFF inserted")),
-        ("bom", once(lambda d: True),
-         lambda t, _: t.edit(0, 0, b"\xef\xbb\xbf", "a UTF-8 byte-order mark inserted")),
-    ]
+    Kind("crlf-once", lambda t: t.line_feeds, lambda t, p: t.insert(p, b"\r", "the line end as CR LF")),
+    # Before a token, so the CR is never part of a CR LF pair and never splits a number.
+    Kind("lone-cr", lambda t: [start for start, _ in t.tokens],
+         lambda t, p: t.insert(p, b"\r", "a CR inserted before a token")),
+    Kind("leading-zero", numbers, leading_zero),
+    Kind("leading-plus", lambda t: [s for s in numbers(t) if not t.token(s).startswith(b"-")],
+         lambda t, s: t.replace_token(s, b"+" + t.token(s))),
+    Kind("minus-zero", lambda t: [s for s in t.integers if t.token(s) == b"0"],
+         lambda t, s: t.replace_token(s, b"-0")),
+    Kind("exponent", lambda t: t.integers, lambda t, s: t.replace_token(s, t.token(s) + b"e0")),
+    Kind("point-zero", lambda t: t.integers, lambda t, s: t.replace_token(s, t.token(s) + b".0")),
+    Kind("decimal-comma", lambda t: t.reals, lambda t, s: t.replace_token(s, t.token(s).replace(b".", b","))),
+    Kind("garbage-token", lambda t: ONCE if t.last_line else [],
+         lambda t, _: t.insert(t.last_line[1], b" x", 'a token "x" appended to the last line')),
+    Kind("line-appended", lambda t: ONCE if t.last_line else [], lambda t, _: append_copy_of_last_line(t)),
+    Kind("truncated", last_token_cuts, truncate),
+    Kind("nul-byte", lambda t: range(len(t.data) + 1), lambda t, p: t.insert(p, b"\x00", "a byte 0x00 inserted")),
+    Kind("ff-byte", lambda t: range(len(t.data) + 1), lambda t, p: t.insert(p, b"\xff", "a byte 0xFF inserted")),
+    Kind("bom", lambda t: ONCE, lambda t, _: t.insert(0, b"\xef\xbb\xbf", "a UTF-8 byte-order mark inserted")),
+]
 
 
-def _value_kinds():
-    integers = lambda d: number_tokens(d, INTEGER)
-
-    def replaced_by(value):
-        return lambda d: [s for s in integers(d) if d[s[0] : s[1]] != value]
-
-    return [
-        ("value-minus-one", replaced_by(b"-1"), lambda t, s: token_edit(t, s, b"-1")),
-        ("value-zero", replaced_by(b"0"), lambda t, s: token_edit(t, s, b"0")),
-        ("value-past-2^31", replaced_by(b"2147483648"), lambda t, s: token_edit(t, s, b"2147483648")),
-        ("value-past-2^63", replaced_by(b"9223372036854775808"),
-         lambda t, s: token_edit(t, s, b"9223372036854775808")),
-        ("value-doubled", lambda d: [s for s in integers(d) if int(d[s[0] : s[1]]) != 0],
-         lambda t, s: token_edit(t, s, str(2 * int(t.data[s[0] : s[1]])).encode())),
-    ]
+def value_kind(name, value):
+    """Every integer token but those equal to value may be replaced by it."""
+    return Kind(name, lambda t: [s for s in t.integers if t.token(s) != value],
+                lambda t, s: t.replace_token(s, value))
 
 
-FORMAT_KINDS = [(name, "format", sites, make) for name, sites, make in _format_kinds()]
-VALUE_KINDS = [(name, "value", sites, make) for name, sites, make in _value_kinds()]
+VALUE_KINDS = [
+    value_kind("value-minus-one", b"-1"),
+    value_kind("value-zero", b"0"),
+    value_kind("value-past-2^31", b"2147483648"),
+    value_kind("value-past-2^63", b"9223372036854775808"),
+    Kind("value-doubled", lambda t: [s for s in t.integers if int(t.token(s)) != 0],
+         lambda t, s: t.replace_token(s, b"%d" % (2 * int(t.token(s))))),
+]
 
 
 def mutants_of(data, seed, max_per_kind, with_values):
-    """Yields the mutants of one test, kind by kind, at most max_per_kind of each, none equal to the test.
+    """Yields (Mutant, its bytes) for one test, kind by kind, at most max_per_kind of each, none equal to the test or
+    to another of its kind.
 
-    Positions are drawn by a generator seeded from the seed, the kind and the test's bytes, so a test gets the
-    same mutants whatever its name, its place in the list or the other kinds.
+    Sites are drawn by a generator seeded from the seed, the kind and the test's bytes, so a test gets the
+    same mutants whatever its name, its place among the tests or the other kinds.
     """
-    digest = hashlib.sha256(data).hexdigest()
-    for name, category, sites, make in FORMAT_KINDS + (VALUE_KINDS if with_values else []):
-        candidates = sites(data)
-        chosen = random.Random(f"{seed}:{name}:{digest}").sample(candidates, min(max_per_kind, len(candidates)))
-        seen = set()
-        for site in sorted(chosen):
-            mutant = make(TestText(data, name, category), site)
-            if mutant.data != data and mutant.data not in seen:
-                seen.add(mutant.data)
-                yield mutant
+    test, digest = TestText(data), hashlib.sha256(data).hexdigest()
+    kinds = [(kind, "format") for kind in FORMAT_KINDS] + [(kind, "value") for kind in VALUE_KINDS if with_values]
+    for kind, category in kinds:
+        sites = kind.sites(test)
+        drawn = random.Random(f"{seed}:{kind.name}:{digest}").sample(sites, min(max_per_kind, len(sites)))
+        made = set()
+        for site in sorted(drawn):
+            edit = kind.make(test, site)
+            if edit.data != data and edit.data not in made:
+                made.add(edit.data)
+                yield Mutant(kind.name, category, edit), edit.data
 
 
 # ---- Running the validator ----
@@ -237,23 +258,15 @@ def mutants_of(data, seed, max_per_kind, with_values):
 
 Outcome = collections.namedtuple("Outcome", "verdict message")  # verdict: "valid", "invalid" or "failed"
 
+MESSAGE_LIMIT = 1 << 20  # bytes of a validator's standard error kept; the rest is read and dropped
+# Seconds between checks of a validator that closed its standard error but has not ended, where the system
+# cannot signal its end through a descriptor (no pidfd).
+REAP_POLL = 0.001
 
-def run_validator(command, data, profile, timeout):
-    """Runs the validator on data as standard input and judges its exit under the profile.
 
-    The validator runs in its own session so that a timeout kills everything it started. Its standard output
-    is discarded; the message is its standard error, trimmed.
-    """
-    process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.PIPE, start_new_session=True)
-    try:
-        _, err = process.communicate(data, timeout=timeout)
-    except subprocess.TimeoutExpired:
-        os.killpg(process.pid, signal.SIGKILL)
-        process.communicate()
-        return Outcome("failed", f"timed out after {timeout:g} s")
-    message = err.decode("utf-8", "replace").strip()
-    code = process.returncode
+def judge(code, errors, profile):
+    """The outcome of a validator run that ended with exit status code (negative: killed by that signal)."""
+    message = errors.decode("utf-8", "replace").strip()
     if code < 0:
         try:
             name = signal.Signals(-code).name
@@ -268,18 +281,113 @@ def run_validator(command, data, profile, timeout):
     return Outcome("failed", f"exited with code {code}, neither {valid} (valid) nor {invalid} (invalid)")
 
 
-def run_bounded(jobs, items, work):
-    """work(item) for every item on `jobs` threads, results in the items' order; at most 2 x jobs items are
-    held at once, so the mutants of a large test are made as the validator runs consume them."""
-    results, pending = [], collections.deque()
-    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        for item in items:
-            pending.append(pool.submit(work, item))
-            if len(pending) >= 2 * jobs:
-                results.append(pending.popleft().result())
-        while pending:
-            results.append(pending.popleft().result())
-    return results
+class ValidatorRun:
+    """One validator process in flight: its input still to write, its standard error so far, its deadline.
+
+    The validator runs in a session of its own, so a timeout kills everything it started. Its standard output
+    is discarded; its message is its standard error.
+    """
+
+    def __init__(self, command, data, timeout, selector):
+        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.PIPE, start_new_session=True)
+        self.input, self.errors, self.timed_out = memoryview(data), bytearray(), False
+        self.deadline = time.monotonic() + timeout
+        self.selector = selector
+        for stream in (self.process.stdin, self.process.stderr):
+            os.set_blocking(stream.fileno(), False)
+        if self.input:
+            selector.register(self.process.stdin, selectors.EVENT_WRITE, self)
+        else:
+            self.process.stdin.close()
+        selector.register(self.process.stderr, selectors.EVENT_READ, self)
+        self.end = self.watch_end()
+
+    def watch_end(self):
+        """A descriptor readable once the process ends, registered with the selector; None without pidfd."""
+        try:
+            end = os.pidfd_open(self.process.pid)
+        except (AttributeError, OSError):
+            return None
+        self.selector.register(end, selectors.EVENT_READ, self)
+        return end
+
+    def waits_for_poll(self):
+        return self.end is None and self.process.stderr.closed
+
+    def close(self, stream):
+        if not stream.closed:
+            self.selector.unregister(stream)
+            stream.close()
+
+    def step(self, stream):
+        """Moves input or standard error on, whichever stream is ready."""
+        if stream is self.end:
+            return
+        if stream is self.process.stdin:
+            try:
+                self.input = self.input[os.write(stream.fileno(), self.input) :]
+            except BrokenPipeError:  # the validator stopped reading: its verdict does not need the rest
+                self.input = self.input[:0]
+            if not self.input:
+                self.close(stream)
+            return
+        chunk = os.read(stream.fileno(), 65536)
+        if chunk:
+            self.errors += chunk[: max(0, MESSAGE_LIMIT - len(self.errors))]
+        else:
+            self.close(stream)
+
+    def kill(self):
+        self.timed_out = True
+        try:
+            os.killpg(self.process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+
+    def ended(self):
+        """True once standard error is closed and the process has ended (its input is then closed too)."""
+        if not self.process.stderr.closed or self.process.poll() is None:
+            return False
+        self.close(self.process.stdin)
+        if self.end is not None:
+            self.selector.unregister(self.end)
+            os.close(self.end)
+        return True
+
+
+def run_validators(runs, jobs, profile, timeout):
+    """Runs every (command, data, tag) of runs, at most jobs validators at once, and returns [(tag, Outcome)]
+    in the order of runs.
+
+    One thread multiplexes all the pipes, and the next run is taken from runs only when a slot is free, so only
+    the inputs of running validators are held in memory.
+    """
+    results, active, pending = {}, {}, enumerate(runs)
+    with selectors.DefaultSelector() as selector:
+        while True:
+            while len(active) < jobs:
+                ordinal, (command, data, tag) = next(pending, (None, (None, None, None)))
+                if command is None:
+                    break
+                active[ordinal] = (tag, ValidatorRun(command, data, timeout, selector))
+            if not active:
+                break
+            now = time.monotonic()
+            closing = any(run.waits_for_poll() for _, run in active.values())
+            wait = min(run.deadline for _, run in active.values()) - now
+            for key, _ in selector.select(max(0, min(wait, REAP_POLL) if closing else wait)):
+                key.data.step(key.fileobj)
+            now = time.monotonic()
+            for ordinal, (tag, run) in list(active.items()):
+                if run.ended():
+                    del active[ordinal]
+                    failed = Outcome("failed", f"timed out after {timeout:g} s")
+                    results[ordinal] = (tag, failed if run.timed_out else
+                                        judge(run.process.returncode, bytes(run.errors), profile))
+                elif now >= run.deadline and not run.timed_out:
+                    run.kill()
+    return [results[ordinal] for ordinal in sorted(results)]
 
 
 # ---- Bounds coverage ----
@@ -325,21 +433,23 @@ def coverage_lines(tests, bounds, features):
     return [f"coverage over {tests} test{'s' if tests != 1 else ''}, never hit first:"] + incomplete + complete
 
 
+def read_log(path):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as file:
+            return file.read()
+    except OSError:
+        return None
+
+
 def gather_coverage(args, accepted, jobs):
     """Runs each accepted test again with an overview log; None when no run wrote one."""
     with tempfile.TemporaryDirectory(prefix="dazezir-probe-") as directory:
-
-        def work(indexed):
-            index, (_, data) = indexed
-            log = os.path.join(directory, f"{index}.log")
-            run_validator(args.validator + ["--testOverviewLogFileName", log], data, args.profile, args.timeout)
-            try:
-                with open(log, encoding="utf-8", errors="replace") as file:
-                    return file.read()
-            except OSError:
-                return None
-
-        logs = [log for log in run_bounded(jobs, enumerate(accepted), work) if log is not None]
+        paths = [os.path.join(directory, f"{index}.log") for index in range(len(accepted))]
+        runs = [(args.validator + ["--testOverviewLogFileName", log], data, None)
+                for log, (_, data) in zip(paths, accepted)]
+        run_validators(runs, jobs, args.profile, args.timeout)
+        logs = [read_log(path) for path in paths]
+        logs = [log for log in logs if log is not None]
     if not logs:
         return None
     bounds, features = merge_coverage(logs)
@@ -397,22 +507,18 @@ def read_tests(parser, paths):
 
 def probe(args, tests):
     """Runs the originals, the mutants of the accepted ones and the coverage runs; returns the report."""
-    check = lambda data: run_validator(args.validator, data, args.profile, args.timeout)
-    originals = run_bounded(args.jobs, [data for _, data in tests], check)
+    def run(runs):
+        return run_validators(runs, args.jobs, args.profile, args.timeout)
+
+    originals = [outcome for _, outcome in run((args.validator, data, None) for _, data in tests)]
     accepted = [test for test, outcome in zip(tests, originals) if outcome.verdict == "valid"]
 
-    def jobs():
+    def mutant_runs():
         for path, data in accepted:
-            for mutant in mutants_of(data, args.seed, args.max_per_test, args.values):
-                yield path, mutant
+            for mutant, mutant_data in mutants_of(data, args.seed, args.max_per_test, args.values):
+                yield args.validator, mutant_data, (path, mutant)
 
-    def work(job):
-        path, mutant = job
-        outcome = check(mutant.data)
-        mutant.data = None
-        return path, mutant, outcome
-
-    results = run_bounded(args.jobs, jobs(), work)
+    results = [(path, mutant, outcome) for (path, mutant), outcome in run(mutant_runs())]
     coverage = None if args.no_coverage or not accepted else gather_coverage(args, accepted, args.jobs)
     return {"originals": list(zip(tests, originals)), "results": results, "coverage": coverage}
 

@@ -51,7 +51,7 @@ class ProbeTest(unittest.TestCase):
         lines = result.stdout.splitlines()
         # Blanks skipped by scanf, the forgotten end-of-input check, and numbers in any spelling.
         holes = ["space-doubled", "space-to-tab", "trailing-space", "leading-space", "final-eoln-removed",
-                 "empty-line-appended", "empty-line-prepended", "crlf-everywhere", "crlf-once", "leading-zero",
+                 "empty-line-appended", "empty-line-prepended", "crlf-everywhere", "crlf-once", "lone-cr", "leading-zero",
                  "leading-plus", "minus-zero", "garbage-token", "line-appended", "truncated"]
         accepted_kinds = {line.split()[2].rstrip(":") for line in lines if line.startswith("ACCEPTED ")}
         self.assertEqual(set(holes) - accepted_kinds, set(), result.stdout)
@@ -59,7 +59,7 @@ class ProbeTest(unittest.TestCase):
             f"ACCEPTED {hand} final-eoln-removed: line 4, column 6: the final line feed removed",
             f'ACCEPTED {hand} minus-zero: line 1, column 3: "0" -> "-0"',
             f"ACCEPTED {hand} crlf-everywhere: every line end as CR LF",
-            f'ACCEPTED {hand} garbage-token: line 4, column 6: a token " x" appended at the end of the last line',
+            f'ACCEPTED {hand} garbage-token: line 4, column 6: a token "x" appended to the last line',
             "coverage: none, the validator wrote no overview log (it is not built on the framework)",
         ]:
             self.assertIn(line, lines)
