@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Measures dazezir-probe's speed: its own cost per mutant, and a run of 1000 mutants through a 10 ms validator.
+"""Measures dazezir-probe's speed: its own cost per mutant, and 1000 mutants through a 10 ms validator.
 
-1. Its own cost per mutant: making the mutants alone (in process), then whole runs of the tool with a validator
-   that does nothing (`true`) on one job, so that each mutant costs its making, its pipe, starting the validator
-   and collecting the verdict. Goal: under 5 ms per mutant.
-2. About 1000 mutants through a validator that needs 10 ms per run, asleep and then busy on the processor (a
-   small C program built here with the system's C compiler), with --jobs 2. Goal: under 10 s per 1000 runs. The
-   busy figure depends on what else the machine runs; the load average is printed with it.
+1. Its own cost per mutant: making the mutants alone (in process), then whole runs of the tool with a
+   validator that does nothing (`true`) on one job, so that each mutant costs its making, its pipe, starting
+   the validator and collecting the verdict. Goal: under 5 ms per mutant.
+2. About 1000 mutants through a validator that needs 10 ms per run, asleep and then busy on the processor
+   (a small C program built here with the system's C compiler), with --jobs 2. Goal: under 10 s per 1000
+   runs. The busy figure depends on what else the machine runs; the load average is printed with it.
 
 Prints the figures and PASS/FAIL against the goals; a benchmark, never a test.
 Usage: probe_bench.py [--probe PATH] [--repetitions N]
@@ -49,10 +49,11 @@ int main(int argc, char* argv[]) {
 
 
 def make_tests(directory, count):
-    """count distinct tests in which every mutation kind applies at least three times (zeros and reals too)."""
+    """count distinct tests; every mutation kind applies at least three times in each (zeros, reals too)."""
     paths = []
     for index in range(count):
-        lines = [f"{5 + index} 0"] + [f"{1000 + 37 * index + line} 0 {line}.{index + 25}" for line in range(5)]
+        records = [f"{1000 + 37 * index + line} 0 {line}.{index + 25}" for line in range(5)]
+        lines = [f"{5 + index} 0"] + records
         path = directory / f"test{index:02}.txt"
         path.write_text("".join(line + "\n" for line in lines))
         paths.append(str(path))
@@ -103,7 +104,8 @@ def verdict(passed):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--probe", default=str(ROOT / "probe" / "dazezir_probe.py"), help="the tool to measure")
+    parser.add_argument("--probe", default=str(ROOT / "probe" / "dazezir_probe.py"),
+                        help="the tool to measure (default: probe/dazezir_probe.py)")
     parser.add_argument("--repetitions", type=int, default=3, help="runs of each measure; the fastest counts")
     args = parser.parse_args()
     with tempfile.TemporaryDirectory(prefix="probe-bench-") as name:
@@ -128,8 +130,8 @@ def main():
                     for _ in range(args.repetitions)]
             elapsed, mutants = min(runs)
             per_thousand = elapsed * 1000 / (mutants + len(tests))
-            print(f"validator needing 10 ms {needs}, --jobs 2: {mutants} mutants and {len(tests)} originals in "
-                  f"{elapsed:.2f} s, {per_thousand:.2f} s per 1000 runs; goal under 10 s: "
+            print(f"validator needing 10 ms {needs}, --jobs 2: {mutants} mutants and {len(tests)} originals "
+                  f"in {elapsed:.2f} s, {per_thousand:.2f} s per 1000 runs; goal under 10 s: "
                   f"{verdict(per_thousand < 10)}")
         print(f"load average at the end (other processes on this machine): "
               f"{' '.join(f'{load:.2f}' for load in os.getloadavg())}, {os.cpu_count()} cores")

@@ -16,6 +16,7 @@ import collections
 import functools
 import hashlib
 import json
+import math
 import os
 import random
 import re
@@ -171,8 +172,8 @@ def last_token_cuts(test):
 
 def truncate(test, cut):
     cut, start, end = cut
-    return test.edit(cut, len(test.data), b"",
-                     f"the test cut inside {quote(test.data[start:end])}, leaving {quote(test.data[start:cut])}")
+    token, kept = quote(test.data[start:end]), quote(test.data[start:cut])
+    return test.edit(cut, len(test.data), b"", f"the test cut inside {token}, leaving {kept}")
 
 
 def append_copy_of_last_line(test):
@@ -183,7 +184,8 @@ def append_copy_of_last_line(test):
 
 FORMAT_KINDS = [
     Kind("space-doubled", lambda t: t.spaces, lambda t, p: t.insert(p, b" ", "a space doubled")),
-    Kind("space-to-tab", lambda t: t.spaces, lambda t, p: t.edit(p, p + 1, b"\t", "a space turned into a tab")),
+    Kind("space-to-tab", lambda t: t.spaces,
+         lambda t, p: t.edit(p, p + 1, b"\t", "a space turned into a tab")),
     Kind("trailing-space", lambda t: t.line_feeds,
          lambda t, p: t.insert(p, b" ", "a space added at the line's end")),
     Kind("leading-space", line_starts, lambda t, p: t.insert(p, b" ", "a space added at the line's start")),
@@ -211,9 +213,12 @@ FORMAT_KINDS = [
          lambda t, _: t.insert(t.last_line[1], b" x", 'a token "x" appended to the last line')),
     Kind("line-appended", lambda t: ONCE if t.last_line else [], lambda t, _: append_copy_of_last_line(t)),
     Kind("truncated", last_token_cuts, truncate),
-    Kind("nul-byte", lambda t: range(len(t.data) + 1), lambda t, p: t.insert(p, b"\x00", "a byte 0x00 inserted")),
-    Kind("ff-byte", lambda t: range(len(t.data) + 1), lambda t, p: t.insert(p, b"\xff", "a byte 0xFF inserted")),
-    Kind("bom", lambda t: ONCE, lambda t, _: t.insert(0, b"\xef\xbb\xbf", "a UTF-8 byte-order mark inserted")),
+    Kind("nul-byte", lambda t: range(len(t.data) + 1),
+         lambda t, p: t.insert(p, b"\x00", "a byte 0x00 inserted")),
+    Kind("ff-byte", lambda t: range(len(t.data) + 1),
+         lambda t, p: t.insert(p, b"\xff", "a byte 0xFF inserted")),
+    Kind("bom", lambda t: ONCE,
+         lambda t, _: t.insert(0, b"\xef\xbb\xbf", "a UTF-8 byte-order mark inserted")),
 ]
 
 
@@ -234,14 +239,15 @@ VALUE_KINDS = [
 
 
 def mutants_of(data, seed, max_per_kind, with_values):
-    """Yields (Mutant, its bytes) for one test, kind by kind, at most max_per_kind of each, none equal to the test or
-    to another of its kind.
+    """Yields (Mutant, its bytes) for one test, kind by kind, at most max_per_kind of each, none equal to the
+    test or to another of its kind.
 
     Sites are drawn by a generator seeded from the seed, the kind and the test's bytes, so a test gets the
     same mutants whatever its name, its place among the tests or the other kinds.
     """
     test, digest = TestText(data), hashlib.sha256(data).hexdigest()
-    kinds = [(kind, "format") for kind in FORMAT_KINDS] + [(kind, "value") for kind in VALUE_KINDS if with_values]
+    kinds = [(kind, "format") for kind in FORMAT_KINDS]
+    kinds += [(kind, "value") for kind in VALUE_KINDS if with_values]
     for kind, category in kinds:
         sites = kind.sites(test)
         drawn = random.Random(f"{seed}:{kind.name}:{digest}").sample(sites, min(max_per_kind, len(sites)))
@@ -339,7 +345,7 @@ class ValidatorRun:
             self.close(stream)
 
     def kill(self):
-        self.timed_out = True
+        self.timed_out, self.deadline = True, math.inf  # its end now comes through its descriptors
         try:
             os.killpg(self.process.pid, signal.SIGKILL)
         except ProcessLookupError:
@@ -360,8 +366,8 @@ def run_validators(runs, jobs, profile, timeout):
     """Runs every (command, data, tag) of runs, at most jobs validators at once, and returns [(tag, Outcome)]
     in the order of runs.
 
-    One thread multiplexes all the pipes, and the next run is taken from runs only when a slot is free, so only
-    the inputs of running validators are held in memory.
+    One thread multiplexes all the pipes, and the next run is taken from runs only when a slot is free, so
+    only the inputs of running validators are held in memory.
     """
     results, active, pending = {}, {}, enumerate(runs)
     with selectors.DefaultSelector() as selector:
@@ -373,10 +379,10 @@ def run_validators(runs, jobs, profile, timeout):
                 active[ordinal] = (tag, ValidatorRun(command, data, timeout, selector))
             if not active:
                 break
-            now = time.monotonic()
-            closing = any(run.waits_for_poll() for _, run in active.values())
-            wait = min(run.deadline for _, run in active.values()) - now
-            for key, _ in selector.select(max(0, min(wait, REAP_POLL) if closing else wait)):
+            wait = min(run.deadline for _, run in active.values()) - time.monotonic()
+            if any(run.waits_for_poll() for _, run in active.values()):
+                wait = min(wait, REAP_POLL)
+            for key, _ in selector.select(None if wait == math.inf else max(0, wait)):
                 key.data.step(key.fileobj)
             now = time.monotonic()
             for ordinal, (tag, run) in list(active.items()):
@@ -385,7 +391,7 @@ def run_validators(runs, jobs, profile, timeout):
                     failed = Outcome("failed", f"timed out after {timeout:g} s")
                     results[ordinal] = (tag, failed if run.timed_out else
                                         judge(run.process.returncode, bytes(run.errors), profile))
-                elif now >= run.deadline and not run.timed_out:
+                elif now >= run.deadline:
                     run.kill()
     return [results[ordinal] for ordinal in sorted(results)]
 
@@ -430,7 +436,8 @@ def coverage_lines(tests, bounds, features):
         (complete if low and high else incomplete).append(f'  "{name}": min {hit(low)}, max {hit(high)}')
     for name in sorted(features, key=lambda n: n.encode()):
         (complete if features[name] else incomplete).append(f'  feature "{name}": {hit(features[name])}')
-    return [f"coverage over {tests} test{'s' if tests != 1 else ''}, never hit first:"] + incomplete + complete
+    title = f"coverage over {tests} test{'s' if tests != 1 else ''}, never hit first:"
+    return [title] + incomplete + complete
 
 
 def read_log(path):
@@ -471,7 +478,8 @@ def parse_arguments(argv):
     parser.add_argument("--max-per-test", type=int, default=3, metavar="K",
                         help="at most K mutants per kind and test (default 3)")
     parser.add_argument("--values", action="store_true",
-                        help="also try values that are only probably invalid (-1, 0, past 2^31 and 2^63, doubled)")
+                        help="also try values that are only probably invalid: -1, 0, past 2^31 and 2^63, "
+                        "doubled")
     parser.add_argument("--json", metavar="FILE", help="also write the report as JSON to FILE")
     parser.add_argument("--no-coverage", action="store_true", help="do not gather the bounds coverage")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, metavar="N",
@@ -613,7 +621,8 @@ def main(argv):
     try:
         report = probe(args, tests)
     except OSError as error:
-        print(f"dazezir-probe: cannot run the validator {args.validator[0]}: {error.strerror}", file=sys.stderr)
+        print(f"dazezir-probe: cannot run the validator {args.validator[0]}: {error.strerror}",
+              file=sys.stderr)
         return EXIT_ORIGINAL
     sys.stdout.write("".join(line + "\n" for line in text_report(args, report)))
     if args.json:

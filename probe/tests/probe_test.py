@@ -51,8 +51,8 @@ class ProbeTest(unittest.TestCase):
         lines = result.stdout.splitlines()
         # Blanks skipped by scanf, the forgotten end-of-input check, and numbers in any spelling.
         holes = ["space-doubled", "space-to-tab", "trailing-space", "leading-space", "final-eoln-removed",
-                 "empty-line-appended", "empty-line-prepended", "crlf-everywhere", "crlf-once", "lone-cr", "leading-zero",
-                 "leading-plus", "minus-zero", "garbage-token", "line-appended", "truncated"]
+                 "empty-line-appended", "empty-line-prepended", "crlf-everywhere", "crlf-once", "lone-cr",
+                 "leading-zero", "leading-plus", "minus-zero", "garbage-token", "line-appended", "truncated"]
         accepted_kinds = {line.split()[2].rstrip(":") for line in lines if line.startswith("ACCEPTED ")}
         self.assertEqual(set(holes) - accepted_kinds, set(), result.stdout)
         for line in [
@@ -94,8 +94,8 @@ class ProbeTest(unittest.TestCase):
         good, bad = self.generated("1", "1"), self.write("bad.txt", b"3 5\n")
         result = self.probe(good, bad, "--", EXAMPLE_VALIDATOR)
         self.assertEqual(result.returncode, 2)
-        self.assertIn(f"REJECTED ORIGINAL {bad}: FAIL Unexpected end of file - token expected (stdin, line 2)",
-                      result.stdout.splitlines())
+        message = "FAIL Unexpected end of file - token expected (stdin, line 2)"
+        self.assertIn(f"REJECTED ORIGINAL {bad}: {message}", result.stdout.splitlines())
         self.assertGreater(self.summary(result.stdout)[0], 0)  # the accepted original is still probed
         for arguments in [[good, EXAMPLE_VALIDATOR], [good, "--"], ["--", EXAMPLE_VALIDATOR],
                           [os.path.join(self.directory.name, "missing.txt"), "--", EXAMPLE_VALIDATOR],
@@ -137,8 +137,8 @@ class ProbeTest(unittest.TestCase):
         self.assertTrue(failures)
         for line in failures:
             self.assertRegex(line, r"(nul-byte: .*: killed by signal 6 \(SIGABRT\)"
-                                   r"|ff-byte: .*: exited with code 7, neither 42 \(valid\) nor 43 \(invalid\)"
-                                   r"|bom: .*: timed out after 0.5 s)$")
+                                   r"|ff-byte: .*: exited with code 7, neither 42 \(valid\) nor 43 "
+                                   r"\(invalid\)|bom: .*: timed out after 0.5 s)$")
         self.assertEqual({re.search(r"(nul-byte|ff-byte|bom)", line).group(1) for line in failures},
                          {"nul-byte", "ff-byte", "bom"})
         total, rejected, accepted, failed = self.summary(result.stdout)
