@@ -268,6 +268,7 @@ MESSAGE_LIMIT = 1 << 20  # bytes of a validator's standard error kept; the rest 
 # Seconds between checks of a validator that closed its standard error but has not ended, where the system
 # cannot signal its end through a descriptor (no pidfd).
 REAP_POLL = 0.001
+KILL_GRACE = 1.0  # seconds a killed validator's standard error may stay open
 
 
 def judge(code, errors, profile):
@@ -345,7 +346,13 @@ class ValidatorRun:
             self.close(stream)
 
     def kill(self):
-        self.timed_out, self.deadline = True, math.inf  # its end now comes through its descriptors
+        """At the deadline, kills the validator's session; if its standard error is still open a second later
+        (held by a process that left the session), stops reading it."""
+        if self.timed_out:
+            self.close(self.process.stderr)
+            self.deadline = math.inf
+            return
+        self.timed_out, self.deadline = True, time.monotonic() + KILL_GRACE
         try:
             os.killpg(self.process.pid, signal.SIGKILL)
         except ProcessLookupError:
