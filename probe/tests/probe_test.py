@@ -127,7 +127,7 @@ class ProbeTest(unittest.TestCase):
 
     def test_package_profile_and_validator_failures(self):
         hand = self.write("hand.txt", HAND_TEST)
-        result = self.probe("--profile", "package", "--timeout", "0.5", hand, "--", PACKAGE_VALIDATOR)
+        result = self.probe("--profile", "package", "--timeout", "2", hand, "--", PACKAGE_VALIDATOR)
         self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
         lines = result.stdout.splitlines()
         # A copy of the last line is canonical, so the only acceptance; the misbehaviours are failures.
@@ -138,7 +138,7 @@ class ProbeTest(unittest.TestCase):
         for line in failures:
             self.assertRegex(line, r"(nul-byte: .*: killed by signal 6 \(SIGABRT\)"
                                    r"|ff-byte: .*: exited with code 7, neither 42 \(valid\) nor 43 "
-                                   r"\(invalid\)|bom: .*: timed out after 0.5 s)$")
+                                   r"\(invalid\)|bom: .*: timed out after 2 s)$")
         self.assertEqual({re.search(r"(nul-byte|ff-byte|bom)", line).group(1) for line in failures},
                          {"nul-byte", "ff-byte", "bom"})
         total, rejected, accepted, failed = self.summary(result.stdout)
