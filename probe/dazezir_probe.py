@@ -633,9 +633,12 @@ def main(argv):
         return EXIT_ORIGINAL
     sys.stdout.write("".join(line + "\n" for line in text_report(args, report)))
     if args.json:
-        with open(args.json, "w", encoding="utf-8") as file:
-            json.dump(json_report(args, report), file, indent=2)
-            file.write("\n")
+        try:
+            with open(args.json, "w", encoding="utf-8") as file:
+                file.write(json.dumps(json_report(args, report), indent=2) + "\n")
+        except OSError as error:
+            print(f"dazezir-probe: cannot write {args.json}: {error.strerror}", file=sys.stderr)
+            return EXIT_ORIGINAL
     return exit_code(report)
 
 
