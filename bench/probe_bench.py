@@ -98,6 +98,20 @@ def build_slow_validator(directory):
     return str(program)
 
 
+def reference_runs(command, count, parallel):
+    """Wall seconds of count runs of command alone, parallel at once, on empty input: what the validator
+    itself costs on this machine now, against which the tool's runs are compared."""
+    start, running, launched = time.perf_counter(), 0, 0
+    stdin_empty = [(os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0)]
+    while launched < count or running:
+        while running < parallel and launched < count:
+            os.posix_spawn(command[0], command, os.environ, file_actions=stdin_empty)
+            running, launched = running + 1, launched + 1
+        os.wait()
+        running -= 1
+    return time.perf_counter() - start
+
+
 def verdict(passed):
     return "PASS" if passed else "FAIL"
 
@@ -123,16 +137,22 @@ def main():
         print(f"whole run with the no-op validator {noop}, --jobs 1: {per_run * 1e3:.2f} ms per mutant "
               f"({mutants} mutants and 5 originals in {elapsed:.2f} s, interpreter start included); "
               f"goal under 5 ms: {verdict(per_run < 0.005)}")
+        alone = min(reference_runs([noop], mutants + 5, 1) for _ in range(args.repetitions)) / (mutants + 5)
+        print(f"  the same runs of {noop} alone, one at a time: {alone * 1e3:.2f} ms per run")
 
         slow = build_slow_validator(directory)
         for mode, needs in [("sleep", "asleep"), ("busy", "of processor time")]:
             runs = [timed_run(args.probe, ["--jobs", "2", "--no-coverage"] + tests + ["--", slow, mode])
                     for _ in range(args.repetitions)]
             elapsed, mutants = min(runs)
-            per_thousand = elapsed * 1000 / (mutants + len(tests))
+            count = mutants + len(tests)
+            alone = min(reference_runs([slow, mode], count, 2) for _ in range(args.repetitions))
+            per_thousand = elapsed * 1000 / count
             print(f"validator needing 10 ms {needs}, --jobs 2: {mutants} mutants and {len(tests)} originals "
                   f"in {elapsed:.2f} s, {per_thousand:.2f} s per 1000 runs; goal under 10 s: "
                   f"{verdict(per_thousand < 10)}")
+            print(f"  the same {count} runs of the validator alone, 2 at once: {alone:.2f} s; "
+                  f"the tool's share {(elapsed - alone) / count * 1e3:.2f} ms per run")
         print(f"load average at the end (other processes on this machine): "
               f"{' '.join(f'{load:.2f}' for load in os.getloadavg())}, {os.cpu_count()} cores")
 
