@@ -23,8 +23,8 @@
 #define DAZEZIR_DAZEZIR_H
 
 // ---- framework/text/text_helpers.h ----
-// Text helpers: printf-style formatting through one shared buffer, number-to-text, shortening, trimming,
-// splitting. Every message the framework builds is made with these.
+// Text helpers: printf-style formatting through one shared buffer, number-to-text, shortening, ordinals,
+// letter case, trimming, splitting. Every message the framework builds is made with these.
 #ifndef DAZEZIR_TEXT_TEXT_HELPERS_H
 #define DAZEZIR_TEXT_TEXT_HELPERS_H
 
@@ -115,6 +115,17 @@ std::string removeDoubleTrailingZeroes(std::string value);
 // A text quoted in a message: longer than 64 characters, it keeps its first 30 and last 31 around "...".
 std::string __dazezir_part(const std::string& s);
 
+// A long text shortened for a message, as the framework quotes texts: compress(s) == __dazezir_part(s).
+std::string compress(const std::string& s);
+
+// The number with its English ordinal ending: englishEnding(1) == "1st", englishEnding(12) == "12th",
+// englishEnding(23) == "23rd". Messages name positions with it.
+std::string englishEnding(long long n);
+
+// The text with its ASCII letters in upper (lower) case; other bytes stay as they are.
+std::string upperCase(std::string s);
+std::string lowerCase(std::string s);
+
 // Removes spaces, tabs, carriage returns and line feeds at both ends.
 std::string trim(const std::string& s);
 
@@ -183,6 +194,11 @@ extern bool __dazezir_hasTestCase;
 
 // quitf when the condition holds; otherwise returns without formatting anything.
 void quitif(bool condition, TResult result, const char* fmt, ...) DAZEZIR_PRINTF_FORMAT(3, 4);
+
+// An assertion of the program: when the condition is false, ends the run with _fail and the message, or
+// without one "condition failed: " and the condition's text. Written as ensure(x > 0) or
+// ensure(x > 0, "x must be positive"); the ensure macro passes the condition's text.
+void ensureNamed(const char* conditionText, bool condition, const std::string& message = "");
 
 // Reports a failure of the program or of a caller: verdict _fail with the message.
 [[noreturn]] void __dazezir_fail(const std::string& message);
@@ -974,6 +990,11 @@ public:
     // Reads one line and drops it.
     void nextLine();
 
+    // Raw characters: takes up to size characters exactly as they are, white space and line ends included,
+    // into buffer; returns how many, fewer than size only at the end of input. For programs that split the
+    // input by rules of their own.
+    size_t readChars(char* buffer, size_t size);
+
     // Numbers with exact grammars; the range forms check min <= value <= max: inf.readInt(1, 100000, "n").
     int readInteger();
     int readInt();
@@ -1033,6 +1054,9 @@ public:
     // A check on what was read: false gives _wa on this stream (so _fail on the input or answer).
     void ensuref(bool cond, const char* format, ...) DAZEZIR_PRINTF_FORMAT(3, 4);
     void __dazezir_ensure(bool cond, const std::string& msg);
+    // The same without formatting: ouf.ensure(x > 0) or ouf.ensure(x > 0, "x must be positive"); without a
+    // message the condition's text is named ("condition failed: x > 0"). The ensure macro passes that text.
+    void ensureNamed(const char* conditionText, bool condition, const std::string& message = "");
 
     // Console output of the quit sequence, shown only while no result file is named.
     static void quitscr(unsigned short color, const char* msg);
@@ -1276,31 +1300,70 @@ inline TResult _pc(int n) {
 [[noreturn]] void __dazezir_expectedButFound(TResult result, double expected, double found,
                                              const char* prepend);
 
+// The text an expected-but-found verdict quotes for a value. Integers in decimal; a char as the character
+// itself (signed and unsigned char are numbers); bool as true or false; reals (long double narrowed to
+// double) with "%.12f" and removeDoubleTrailingZeroes, except that infinities and NaN are written inf, -inf
+// and nan, and a value that text would show as zero, or too long to quote whole, in exponent form
+// (1.5e-20, 1e+300); texts unchanged, a null pointer as the empty text.
+std::string expectedButFoundText(bool value);
+std::string expectedButFoundText(char value);
+std::string expectedButFoundText(signed char value);
+std::string expectedButFoundText(unsigned char value);
+std::string expectedButFoundText(short value);
+std::string expectedButFoundText(unsigned short value);
+std::string expectedButFoundText(int value);
+std::string expectedButFoundText(unsigned int value);
+std::string expectedButFoundText(long value);
+std::string expectedButFoundText(unsigned long value);
+std::string expectedButFoundText(long long value);
+std::string expectedButFoundText(unsigned long long value);
+std::string expectedButFoundText(float value);
+std::string expectedButFoundText(double value);
+std::string expectedButFoundText(long double value);
+std::string expectedButFoundText(const std::string& value);
+std::string expectedButFoundText(const char* value);
+
 // Ends with the verdict and "expected '...', but found '...'", after an optional formatted context:
-// expectedButFound(_wa, ja, pa, "line %d", 7). Value types: double, float, long double, std::string, const
-// char*.
+// expectedButFound(_wa, 10, 20), expectedButFound(_wa, ja, pa, "line %d", 7). Both values have one type,
+// any that expectedButFoundText writes; long texts are shortened.
 template <typename T>
-[[noreturn]] void expectedButFound(TResult result, T expected, T found, const char* prependFormat = "", ...);
-template <>
-[[noreturn]] void expectedButFound<double>(TResult result, double expected, double found,
-                                           const char* prependFormat, ...);
-template <>
-[[noreturn]] void expectedButFound<float>(TResult result, float expected, float found,
-                                          const char* prependFormat, ...);
-template <>
-[[noreturn]] void expectedButFound<long double>(TResult result, long double expected, long double found,
-                                                const char* prependFormat, ...);
-template <>
-[[noreturn]] void expectedButFound<std::string>(TResult result, std::string expected, std::string found,
-                                                const char* prependFormat, ...);
-template <>
-[[noreturn]] void expectedButFound<const char*>(TResult result, const char* expected, const char* found,
-                                                const char* prependFormat, ...);
+[[noreturn]] void expectedButFound(TResult result, T expected, T found, const char* prependFormat = "", ...) {
+    DAZEZIR_FORMAT_VARIADIC(prepend, prependFormat);
+    __dazezir_expectedButFound(result, expectedButFoundText(expected), expectedButFoundText(found),
+                               prepend.c_str());
+}
 
 } // namespace dazezir
 
 #endif
 // ---- end of framework/run/points.h ----
+// ---- framework/run/real_comparison.h ----
+// Comparison of reals for checkers: the error of a found value against an expected one, and the tolerance
+// test built on it.
+#ifndef DAZEZIR_RUN_REAL_COMPARISON_H
+#define DAZEZIR_RUN_REAL_COMPARISON_H
+
+namespace dazezir {
+
+// What realsClose allows on top of maxError, so that values whose decimal texts are within maxError are
+// never refused because the binary doubles read from them, or the arithmetic, rounded the other way.
+const double REALS_CLOSE_ALLOWANCE = 1e-15;
+
+// The error of found against expected, absolute for |expected| <= 1 and relative above:
+// |found - expected| / max(1, |expected|). Equal values (equal infinities, 0 and -0 too) have error 0; a NaN
+// on either side gives NaN; otherwise an infinity on either side gives +infinity. Computed in plain double
+// arithmetic, each step rounded to double, so the result is the same on every platform, and without
+// overflow for finite values.
+double realError(double expected, double found);
+
+// Whether found is within maxError of expected, absolutely or relatively: expected == found, or
+// realError(expected, found) <= maxError + REALS_CLOSE_ALLOWANCE. NaN is close to nothing, not even NaN.
+bool realsClose(double expected, double found, double maxError);
+
+} // namespace dazezir
+
+#endif
+// ---- end of framework/run/real_comparison.h ----
 // ---- framework/run/help_screen.h ----
 // The program's display name and the help screen that "--help" shows for checkers and interactors.
 #ifndef DAZEZIR_RUN_HELP_SCREEN_H
@@ -1336,6 +1399,8 @@ void setName(const char* format, ...) DAZEZIR_PRINTF_FORMAT(1, 2);
 #define DAZEZIR_RUN_ROLES_H
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 
 namespace dazezir {
@@ -1374,6 +1439,12 @@ void __dazezir_closeTestOutput();
 // Checker: registerDazezirCmd(argc, argv) with input-file output-file answer-file [report-file [-appes]].
 void registerDazezirCmd(int argc, char* argv[]);
 
+// A checker's own arguments (a tolerance, flags), given after "--" on its command line:
+// `checker input output answer [report-file [-appes]] -- 1e-9`. Returns the words after the first "--" and
+// shortens argc to the arguments before it, so that registerDazezirCmd(argc, argv) reads only those. Without
+// "--" it returns nothing and leaves argc as it is.
+std::vector<std::string> checkerArguments(int& argc, char* argv[]);
+
 // Checker with its files named in code: registerDazezir(3, "in.txt", "out.txt", "ans.txt").
 void registerDazezir(int argc, ...);
 
@@ -1408,12 +1479,16 @@ using dazezir::__dazezir_format_buffer;
 using dazezir::__dazezir_format_buffer_usage_count;
 using dazezir::__dazezir_part;
 using dazezir::__dazezir_print_one;
+using dazezir::compress;
+using dazezir::englishEnding;
 using dazezir::format;
+using dazezir::lowerCase;
 using dazezir::println;
 using dazezir::removeDoubleTrailingZeroes;
 using dazezir::split;
 using dazezir::tokenize;
 using dazezir::trim;
+using dazezir::upperCase;
 using dazezir::vtos;
 
 // Verdicts, stream roles, program roles and the quit sequence.
@@ -1441,6 +1516,7 @@ using dazezir::_wa;
 using dazezir::CONTEXT_CLOSE;
 using dazezir::CONTEXT_OPEN;
 using dazezir::dazezirMode;
+using dazezir::ensureNamed;
 using dazezir::halt;
 using dazezir::quit;
 using dazezir::quitf;
@@ -1497,7 +1573,7 @@ using dazezir::Validator;
 using dazezir::validator;
 using dazezir::ValidatorBoundsHit;
 
-// Result file, points, the help screen and the program roles.
+// Result file, points, comparison of reals, the help screen and the program roles.
 using dazezir::__dazezir_ensuresPreconditions;
 using dazezir::__dazezir_expectedButFound;
 using dazezir::__dazezir_help;
@@ -1505,14 +1581,19 @@ using dazezir::__dazezir_points;
 using dazezir::__dazezir_quitp;
 using dazezir::_pc;
 using dazezir::appesMode;
+using dazezir::checkerArguments;
 using dazezir::checkerName;
 using dazezir::DazezirFinalizeGuard;
 using dazezir::dazezirFinalizeGuard;
 using dazezir::disableFinalizeGuard;
 using dazezir::expectedButFound;
+using dazezir::expectedButFoundText;
 using dazezir::latestFeatures;
 using dazezir::outcomes;
 using dazezir::quitp;
+using dazezir::realError;
+using dazezir::REALS_CLOSE_ALLOWANCE;
+using dazezir::realsClose;
 using dazezir::registerDazezir;
 using dazezir::registerDazezirCmd;
 using dazezir::registerInteraction;
@@ -1522,12 +1603,16 @@ using dazezir::setName;
 using dazezir::startTest;
 using dazezir::tout;
 
+// ensure(condition) and ensure(condition, message), free (an assertion: _fail) or on a stream
+// (ouf.ensure(x > 0): _wa on ouf, _fail on inf and ans); without a message the condition's text is named.
+#define ensure(...) ensureNamed(#__VA_ARGS__, __VA_ARGS__)
+
 #endif
 // ---- end of framework/dazezir.h ----
 #if !defined(DAZEZIR_DECLARATIONS_ONLY)
 // ---- framework/text/text_helpers.cpp ----
-// Text helpers: printf-style formatting through one shared buffer, number-to-text, shortening, trimming,
-// splitting.
+// Text helpers: printf-style formatting through one shared buffer, number-to-text, shortening, ordinals,
+// letter case, trimming, splitting.
 
 #include <cstdio>
 #include <iostream>
@@ -1626,6 +1711,40 @@ DAZEZIR_INLINE std::string __dazezir_part(const std::string& s) {
     if (s.length() <= 64)
         return s;
     return s.substr(0, 30) + "..." + s.substr(s.length() - 31);
+}
+
+DAZEZIR_INLINE std::string compress(const std::string& s) {
+    return __dazezir_part(s);
+}
+
+DAZEZIR_INLINE std::string englishEnding(long long n) {
+    // The ending follows the last two decimal digits; their magnitude is taken from the remainders, so the
+    // most negative value is never negated.
+    const int lastTwo = int(n % 100 < 0 ? -(n % 100) : n % 100);
+    const char* ending = "th";
+    if (lastTwo / 10 != 1) {
+        if (lastTwo % 10 == 1)
+            ending = "st";
+        else if (lastTwo % 10 == 2)
+            ending = "nd";
+        else if (lastTwo % 10 == 3)
+            ending = "rd";
+    }
+    return vtos(n) + ending;
+}
+
+DAZEZIR_INLINE std::string upperCase(std::string s) {
+    for (size_t i = 0; i < s.length(); i++)
+        if (s[i] >= 'a' && s[i] <= 'z')
+            s[i] = char(s[i] - 'a' + 'A');
+    return s;
+}
+
+DAZEZIR_INLINE std::string lowerCase(std::string s) {
+    for (size_t i = 0; i < s.length(); i++)
+        if (s[i] >= 'A' && s[i] <= 'Z')
+            s[i] = char(s[i] - 'A' + 'a');
+    return s;
 }
 
 namespace {
@@ -1965,6 +2084,27 @@ DAZEZIR_INLINE void InStream::ensuref(bool cond, const char* format, ...) {
 DAZEZIR_INLINE void InStream::__dazezir_ensure(bool cond, const std::string& msg) {
     if (!cond)
         quit(_wa, msg.c_str());
+}
+
+namespace {
+
+std::string ensureMessage(const char* conditionText, const std::string& message) {
+    if (!message.empty())
+        return message;
+    return std::string("condition failed: ") + (conditionText == NULL ? "" : conditionText);
+}
+
+} // namespace
+
+DAZEZIR_INLINE void InStream::ensureNamed(const char* conditionText, bool condition,
+                                          const std::string& message) {
+    if (!condition)
+        quit(_wa, ensureMessage(conditionText, message).c_str());
+}
+
+DAZEZIR_INLINE void ensureNamed(const char* conditionText, bool condition, const std::string& message) {
+    if (!condition)
+        ouf.quit(_fail, ensureMessage(conditionText, message).c_str());
 }
 
 DAZEZIR_INLINE void quit(TResult result, const char* msg) {
@@ -3910,6 +4050,51 @@ DAZEZIR_INLINE void InStream::nextLine() {
     readStringTo(scratchToken);
 }
 
+namespace {
+
+struct TokenReaderStopNever {
+    bool operator()(char) const { return false; }
+};
+
+// Copies raw characters from a reader of the exact class R: runs of the buffered reader's block in bulk,
+// every other character through its calls, until size are taken or the reader reports the end.
+struct TokenReaderRawChars {
+    char* buffer;
+    size_t size;
+    size_t count;
+
+    template <typename R> void operator()(R* r) {
+        typedef __dazezir_ReaderCalls<R> Calls;
+        while (count < size) {
+            if (takeBlockRun(r))
+                continue;
+            const int c = Calls::next(r);
+            if (c == EOF_CHAR)
+                return;
+            buffer[count++] = char(c);
+        }
+    }
+
+    template <typename R> bool takeBlockRun(R*) { return false; }
+
+    bool takeBlockRun(BufferedFileInputStreamReader* r) {
+        const char* const start = r->buffer + r->bufferPos;
+        const size_t taken = r->takeRun(TokenReaderStopNever(), size - count, NULL);
+        std::memcpy(buffer + count, start, taken);
+        count += taken;
+        return taken > 0;
+    }
+};
+
+} // namespace
+
+DAZEZIR_INLINE size_t InStream::readChars(char* buffer, size_t size) {
+    TokenReaderRawChars copy = {buffer, size, 0};
+    if (reader != NULL)
+        __dazezir_withExactReader(reader, copy);
+    return copy.count;
+}
+
 } // namespace dazezir
 // ---- end of framework/streams/token_readers.cpp ----
 // ---- framework/streams/validator.cpp ----
@@ -4800,6 +4985,9 @@ DAZEZIR_INLINE void __dazezir_writeResultFile(InStream& stream, TResult result, 
 // ---- framework/run/points.cpp ----
 // Points, partial verdicts and expected-but-found verdicts.
 
+#include <cstdlib>
+
+
 namespace dazezir {
 
 DAZEZIR_INLINE void __dazezir_quitp(double points, const char* message) {
@@ -4840,47 +5028,147 @@ DAZEZIR_INLINE void __dazezir_expectedButFound(TResult result, std::string expec
 
 DAZEZIR_INLINE void __dazezir_expectedButFound(TResult result, double expected, double found,
                                                const char* prepend) {
-    __dazezir_expectedButFound(result, removeDoubleTrailingZeroes(format("%.12f", expected)),
-                               removeDoubleTrailingZeroes(format("%.12f", found)), prepend);
+    __dazezir_expectedButFound(result, expectedButFoundText(expected), expectedButFoundText(found), prepend);
 }
 
-template <>
-DAZEZIR_INLINE void expectedButFound<double>(TResult result, double expected, double found,
-                                             const char* prependFormat, ...) {
-    DAZEZIR_FORMAT_VARIADIC(prepend, prependFormat);
-    __dazezir_expectedButFound(result, expected, found, prepend.c_str());
+namespace {
+
+// A finite real in exponent form with the mantissa's trailing zeros dropped and the exponent written by
+// the framework, not the C library (which writes two or three exponent digits depending on the platform).
+std::string pointsExponentText(double value) {
+    std::string mantissa = format("%.12e", value);
+    const size_t e = mantissa.find('e');
+    const int exponent = std::atoi(mantissa.c_str() + e + 1);
+    mantissa.erase(e);
+    while (mantissa[mantissa.length() - 1] == '0')
+        mantissa.erase(mantissa.length() - 1);
+    if (mantissa[mantissa.length() - 1] == '.')
+        mantissa.erase(mantissa.length() - 1);
+    return mantissa + (exponent < 0 ? "e-" : "e+") + vtos(exponent < 0 ? -exponent : exponent);
 }
 
-template <>
-DAZEZIR_INLINE void expectedButFound<float>(TResult result, float expected, float found,
-                                            const char* prependFormat, ...) {
-    DAZEZIR_FORMAT_VARIADIC(prepend, prependFormat);
-    __dazezir_expectedButFound(result, double(expected), double(found), prepend.c_str());
+} // namespace
+
+DAZEZIR_INLINE std::string expectedButFoundText(double value) {
+    if (__dazezir_isNaN(value))
+        return "nan";
+    if (value > 1.7976931348623157e308)
+        return "inf";
+    if (value < -1.7976931348623157e308)
+        return "-inf";
+    const std::string fixed = removeDoubleTrailingZeroes(format("%.12f", value));
+    // A nonzero value shown as "0.0" would hide the difference being reported, and a text longer than a
+    // quote keeps would lose the magnitude.
+    const bool shownAsZero = value != 0 && (fixed == "0.0" || fixed == "-0.0");
+    if (shownAsZero || fixed.length() > 64)
+        return pointsExponentText(value);
+    return fixed;
 }
 
-template <>
-DAZEZIR_INLINE void expectedButFound<long double>(TResult result, long double expected, long double found,
-                                                  const char* prependFormat, ...) {
-    DAZEZIR_FORMAT_VARIADIC(prepend, prependFormat);
-    __dazezir_expectedButFound(result, double(expected), double(found), prepend.c_str());
+DAZEZIR_INLINE std::string expectedButFoundText(float value) {
+    return expectedButFoundText(double(value));
 }
-
-template <>
-DAZEZIR_INLINE void expectedButFound<std::string>(TResult result, std::string expected, std::string found,
-                                                  const char* prependFormat, ...) {
-    DAZEZIR_FORMAT_VARIADIC(prepend, prependFormat);
-    __dazezir_expectedButFound(result, expected, found, prepend.c_str());
+DAZEZIR_INLINE std::string expectedButFoundText(long double value) {
+    return expectedButFoundText(double(value));
 }
-
-template <>
-DAZEZIR_INLINE void expectedButFound<const char*>(TResult result, const char* expected, const char* found,
-                                                  const char* prependFormat, ...) {
-    DAZEZIR_FORMAT_VARIADIC(prepend, prependFormat);
-    __dazezir_expectedButFound(result, std::string(expected), std::string(found), prepend.c_str());
+DAZEZIR_INLINE std::string expectedButFoundText(bool value) {
+    return value ? "true" : "false";
+}
+DAZEZIR_INLINE std::string expectedButFoundText(char value) {
+    return std::string(1, value);
+}
+DAZEZIR_INLINE std::string expectedButFoundText(signed char value) {
+    return vtos(int(value));
+}
+DAZEZIR_INLINE std::string expectedButFoundText(unsigned char value) {
+    return vtos(int(value));
+}
+DAZEZIR_INLINE std::string expectedButFoundText(short value) {
+    return vtos(int(value));
+}
+DAZEZIR_INLINE std::string expectedButFoundText(unsigned short value) {
+    return vtos(int(value));
+}
+DAZEZIR_INLINE std::string expectedButFoundText(int value) {
+    return vtos(value);
+}
+DAZEZIR_INLINE std::string expectedButFoundText(unsigned int value) {
+    return vtos(value);
+}
+DAZEZIR_INLINE std::string expectedButFoundText(long value) {
+    return vtos(value);
+}
+DAZEZIR_INLINE std::string expectedButFoundText(unsigned long value) {
+    return vtos(value);
+}
+DAZEZIR_INLINE std::string expectedButFoundText(long long value) {
+    return vtos(value);
+}
+DAZEZIR_INLINE std::string expectedButFoundText(unsigned long long value) {
+    return vtos(value);
+}
+DAZEZIR_INLINE std::string expectedButFoundText(const std::string& value) {
+    return value;
+}
+DAZEZIR_INLINE std::string expectedButFoundText(const char* value) {
+    return value == NULL ? std::string() : std::string(value);
 }
 
 } // namespace dazezir
 // ---- end of framework/run/points.cpp ----
+// ---- framework/run/real_comparison.cpp ----
+// Comparison of reals for checkers.
+
+#include <limits>
+
+
+namespace dazezir {
+
+namespace {
+
+// Rounds to double through memory: on processors whose registers hold reals with more precision (x87) the
+// compiler could otherwise keep an intermediate unrounded, and a decision near the bound could differ from
+// another platform's.
+double realComparisonRound(double value) {
+    volatile double stored = value;
+    return stored;
+}
+
+double realComparisonAbs(double value) {
+    return value < 0 ? -value : value;
+}
+
+bool realComparisonIsInfinite(double value) {
+    return value > 1.7976931348623157e308 || value < -1.7976931348623157e308;
+}
+
+} // namespace
+
+DAZEZIR_INLINE double realError(double expected, double found) {
+    if (expected == found)
+        return 0;
+    if (__dazezir_isNaN(expected) || __dazezir_isNaN(found))
+        return std::numeric_limits<double>::quiet_NaN();
+    if (realComparisonIsInfinite(expected) || realComparisonIsInfinite(found))
+        return std::numeric_limits<double>::infinity();
+    const double scale = realComparisonAbs(expected);
+    if (scale <= 1)
+        return realComparisonAbs(realComparisonRound(found - expected));
+    // Halving is exact here, and it keeps the difference of two finite values finite; the quotient is the
+    // same as |found - expected| / |expected| whenever that one does not overflow.
+    const double halfDifference =
+        realComparisonRound(realComparisonRound(found * 0.5) - realComparisonRound(expected * 0.5));
+    return realComparisonRound(realComparisonAbs(halfDifference) / realComparisonRound(scale * 0.5));
+}
+
+DAZEZIR_INLINE bool realsClose(double expected, double found, double maxError) {
+    if (expected == found)
+        return true;
+    return realError(expected, found) <= realComparisonRound(maxError + REALS_CLOSE_ALLOWANCE);
+}
+
+} // namespace dazezir
+// ---- end of framework/run/real_comparison.cpp ----
 // ---- framework/run/help_screen.cpp ----
 // The program's display name and the help screen.
 
@@ -5099,6 +5387,19 @@ DAZEZIR_INLINE void registerDazezirCmd(int argc, char* argv[]) {
     inf.init(argv[1], _input);
     ouf.init(argv[2], _output);
     ans.init(argv[3], _answer);
+}
+
+DAZEZIR_INLINE std::vector<std::string> checkerArguments(int& argc, char* argv[]) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; i++) {
+        if (!equals(argv[i], "--"))
+            continue;
+        for (int j = i + 1; j < argc; j++)
+            arguments.push_back(argv[j] == NULL ? "" : argv[j]);
+        argc = i;
+        break;
+    }
+    return arguments;
 }
 
 DAZEZIR_INLINE void registerDazezir(int argc, ...) {

@@ -20,6 +20,7 @@
 #include "streams/numbers.h"
 #include "run/result_file.h"
 #include "run/points.h"
+#include "run/real_comparison.h"
 #include "run/help_screen.h"
 #include "run/roles.h"
 
@@ -30,12 +31,16 @@ using dazezir::__dazezir_format_buffer;
 using dazezir::__dazezir_format_buffer_usage_count;
 using dazezir::__dazezir_part;
 using dazezir::__dazezir_print_one;
+using dazezir::compress;
+using dazezir::englishEnding;
 using dazezir::format;
+using dazezir::lowerCase;
 using dazezir::println;
 using dazezir::removeDoubleTrailingZeroes;
 using dazezir::split;
 using dazezir::tokenize;
 using dazezir::trim;
+using dazezir::upperCase;
 using dazezir::vtos;
 
 // Verdicts, stream roles, program roles and the quit sequence.
@@ -63,6 +68,7 @@ using dazezir::_wa;
 using dazezir::CONTEXT_CLOSE;
 using dazezir::CONTEXT_OPEN;
 using dazezir::dazezirMode;
+using dazezir::ensureNamed;
 using dazezir::halt;
 using dazezir::quit;
 using dazezir::quitf;
@@ -119,7 +125,7 @@ using dazezir::Validator;
 using dazezir::validator;
 using dazezir::ValidatorBoundsHit;
 
-// Result file, points, the help screen and the program roles.
+// Result file, points, comparison of reals, the help screen and the program roles.
 using dazezir::__dazezir_ensuresPreconditions;
 using dazezir::__dazezir_expectedButFound;
 using dazezir::__dazezir_help;
@@ -127,14 +133,19 @@ using dazezir::__dazezir_points;
 using dazezir::__dazezir_quitp;
 using dazezir::_pc;
 using dazezir::appesMode;
+using dazezir::checkerArguments;
 using dazezir::checkerName;
 using dazezir::DazezirFinalizeGuard;
 using dazezir::dazezirFinalizeGuard;
 using dazezir::disableFinalizeGuard;
 using dazezir::expectedButFound;
+using dazezir::expectedButFoundText;
 using dazezir::latestFeatures;
 using dazezir::outcomes;
 using dazezir::quitp;
+using dazezir::realError;
+using dazezir::REALS_CLOSE_ALLOWANCE;
+using dazezir::realsClose;
 using dazezir::registerDazezir;
 using dazezir::registerDazezirCmd;
 using dazezir::registerInteraction;
@@ -143,5 +154,9 @@ using dazezir::resultName;
 using dazezir::setName;
 using dazezir::startTest;
 using dazezir::tout;
+
+// ensure(condition) and ensure(condition, message), free (an assertion: _fail) or on a stream
+// (ouf.ensure(x > 0): _wa on ouf, _fail on inf and ans); without a message the condition's text is named.
+#define ensure(...) ensureNamed(#__VA_ARGS__, __VA_ARGS__)
 
 #endif

@@ -85,6 +85,19 @@ DAZEZIR_INLINE void registerDazezirCmd(int argc, char* argv[]) {
     ans.init(argv[3], _answer);
 }
 
+DAZEZIR_INLINE std::vector<std::string> checkerArguments(int& argc, char* argv[]) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; i++) {
+        if (!equals(argv[i], "--"))
+            continue;
+        for (int j = i + 1; j < argc; j++)
+            arguments.push_back(argv[j] == NULL ? "" : argv[j]);
+        argc = i;
+        break;
+    }
+    return arguments;
+}
+
 DAZEZIR_INLINE void registerDazezir(int argc, ...) {
     if (argc < 3 || argc > 5)
         quit(_fail, usagePrefix + checkerUsage);

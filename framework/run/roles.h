@@ -4,6 +4,8 @@
 #define DAZEZIR_RUN_ROLES_H
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "run/verdicts.h"
 
@@ -42,6 +44,12 @@ void __dazezir_closeTestOutput();
 
 // Checker: registerDazezirCmd(argc, argv) with input-file output-file answer-file [report-file [-appes]].
 void registerDazezirCmd(int argc, char* argv[]);
+
+// A checker's own arguments (a tolerance, flags), given after "--" on its command line:
+// `checker input output answer [report-file [-appes]] -- 1e-9`. Returns the words after the first "--" and
+// shortens argc to the arguments before it, so that registerDazezirCmd(argc, argv) reads only those. Without
+// "--" it returns nothing and leaves argc as it is.
+std::vector<std::string> checkerArguments(int& argc, char* argv[]);
 
 // Checker with its files named in code: registerDazezir(3, "in.txt", "out.txt", "ans.txt").
 void registerDazezir(int argc, ...);

@@ -240,6 +240,27 @@ DAZEZIR_INLINE void InStream::__dazezir_ensure(bool cond, const std::string& msg
         quit(_wa, msg.c_str());
 }
 
+namespace {
+
+std::string ensureMessage(const char* conditionText, const std::string& message) {
+    if (!message.empty())
+        return message;
+    return std::string("condition failed: ") + (conditionText == NULL ? "" : conditionText);
+}
+
+} // namespace
+
+DAZEZIR_INLINE void InStream::ensureNamed(const char* conditionText, bool condition,
+                                          const std::string& message) {
+    if (!condition)
+        quit(_wa, ensureMessage(conditionText, message).c_str());
+}
+
+DAZEZIR_INLINE void ensureNamed(const char* conditionText, bool condition, const std::string& message) {
+    if (!condition)
+        ouf.quit(_fail, ensureMessage(conditionText, message).c_str());
+}
+
 DAZEZIR_INLINE void quit(TResult result, const char* msg) {
     ouf.quit(result, msg);
 }

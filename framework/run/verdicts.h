@@ -46,6 +46,11 @@ extern bool __dazezir_hasTestCase;
 // quitf when the condition holds; otherwise returns without formatting anything.
 void quitif(bool condition, TResult result, const char* fmt, ...) DAZEZIR_PRINTF_FORMAT(3, 4);
 
+// An assertion of the program: when the condition is false, ends the run with _fail and the message, or
+// without one "condition failed: " and the condition's text. Written as ensure(x > 0) or
+// ensure(x > 0, "x must be positive"); the ensure macro passes the condition's text.
+void ensureNamed(const char* conditionText, bool condition, const std::string& message = "");
+
 // Reports a failure of the program or of a caller: verdict _fail with the message.
 [[noreturn]] void __dazezir_fail(const std::string& message);
 

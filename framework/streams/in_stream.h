@@ -142,6 +142,11 @@ public:
     // Reads one line and drops it.
     void nextLine();
 
+    // Raw characters: takes up to size characters exactly as they are, white space and line ends included,
+    // into buffer; returns how many, fewer than size only at the end of input. For programs that split the
+    // input by rules of their own.
+    size_t readChars(char* buffer, size_t size);
+
     // Numbers with exact grammars; the range forms check min <= value <= max: inf.readInt(1, 100000, "n").
     int readInteger();
     int readInt();
@@ -201,6 +206,9 @@ public:
     // A check on what was read: false gives _wa on this stream (so _fail on the input or answer).
     void ensuref(bool cond, const char* format, ...) DAZEZIR_PRINTF_FORMAT(3, 4);
     void __dazezir_ensure(bool cond, const std::string& msg);
+    // The same without formatting: ouf.ensure(x > 0) or ouf.ensure(x > 0, "x must be positive"); without a
+    // message the condition's text is named ("condition failed: x > 0"). The ensure macro passes that text.
+    void ensureNamed(const char* conditionText, bool condition, const std::string& message = "");
 
     // Console output of the quit sequence, shown only while no result file is named.
     static void quitscr(unsigned short color, const char* msg);

@@ -493,4 +493,49 @@ DAZEZIR_INLINE void InStream::nextLine() {
     readStringTo(scratchToken);
 }
 
+namespace {
+
+struct TokenReaderStopNever {
+    bool operator()(char) const { return false; }
+};
+
+// Copies raw characters from a reader of the exact class R: runs of the buffered reader's block in bulk,
+// every other character through its calls, until size are taken or the reader reports the end.
+struct TokenReaderRawChars {
+    char* buffer;
+    size_t size;
+    size_t count;
+
+    template <typename R> void operator()(R* r) {
+        typedef __dazezir_ReaderCalls<R> Calls;
+        while (count < size) {
+            if (takeBlockRun(r))
+                continue;
+            const int c = Calls::next(r);
+            if (c == EOF_CHAR)
+                return;
+            buffer[count++] = char(c);
+        }
+    }
+
+    template <typename R> bool takeBlockRun(R*) { return false; }
+
+    bool takeBlockRun(BufferedFileInputStreamReader* r) {
+        const char* const start = r->buffer + r->bufferPos;
+        const size_t taken = r->takeRun(TokenReaderStopNever(), size - count, NULL);
+        std::memcpy(buffer + count, start, taken);
+        count += taken;
+        return taken > 0;
+    }
+};
+
+} // namespace
+
+DAZEZIR_INLINE size_t InStream::readChars(char* buffer, size_t size) {
+    TokenReaderRawChars copy = {buffer, size, 0};
+    if (reader != NULL)
+        __dazezir_withExactReader(reader, copy);
+    return copy.count;
+}
+
 } // namespace dazezir

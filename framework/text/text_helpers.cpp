@@ -1,5 +1,5 @@
-// Text helpers: printf-style formatting through one shared buffer, number-to-text, shortening, trimming,
-// splitting.
+// Text helpers: printf-style formatting through one shared buffer, number-to-text, shortening, ordinals,
+// letter case, trimming, splitting.
 #include "text/text_helpers.h"
 
 #include <cstdio>
@@ -100,6 +100,40 @@ DAZEZIR_INLINE std::string __dazezir_part(const std::string& s) {
     if (s.length() <= 64)
         return s;
     return s.substr(0, 30) + "..." + s.substr(s.length() - 31);
+}
+
+DAZEZIR_INLINE std::string compress(const std::string& s) {
+    return __dazezir_part(s);
+}
+
+DAZEZIR_INLINE std::string englishEnding(long long n) {
+    // The ending follows the last two decimal digits; their magnitude is taken from the remainders, so the
+    // most negative value is never negated.
+    const int lastTwo = int(n % 100 < 0 ? -(n % 100) : n % 100);
+    const char* ending = "th";
+    if (lastTwo / 10 != 1) {
+        if (lastTwo % 10 == 1)
+            ending = "st";
+        else if (lastTwo % 10 == 2)
+            ending = "nd";
+        else if (lastTwo % 10 == 3)
+            ending = "rd";
+    }
+    return vtos(n) + ending;
+}
+
+DAZEZIR_INLINE std::string upperCase(std::string s) {
+    for (size_t i = 0; i < s.length(); i++)
+        if (s[i] >= 'a' && s[i] <= 'z')
+            s[i] = char(s[i] - 'a' + 'A');
+    return s;
+}
+
+DAZEZIR_INLINE std::string lowerCase(std::string s) {
+    for (size_t i = 0; i < s.length(); i++)
+        if (s[i] >= 'A' && s[i] <= 'Z')
+            s[i] = char(s[i] - 'A' + 'a');
+    return s;
 }
 
 namespace {

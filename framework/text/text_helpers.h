@@ -1,5 +1,5 @@
-// Text helpers: printf-style formatting through one shared buffer, number-to-text, shortening, trimming,
-// splitting. Every message the framework builds is made with these.
+// Text helpers: printf-style formatting through one shared buffer, number-to-text, shortening, ordinals,
+// letter case, trimming, splitting. Every message the framework builds is made with these.
 #ifndef DAZEZIR_TEXT_TEXT_HELPERS_H
 #define DAZEZIR_TEXT_TEXT_HELPERS_H
 
@@ -60,6 +60,17 @@ std::string removeDoubleTrailingZeroes(std::string value);
 
 // A text quoted in a message: longer than 64 characters, it keeps its first 30 and last 31 around "...".
 std::string __dazezir_part(const std::string& s);
+
+// A long text shortened for a message, as the framework quotes texts: compress(s) == __dazezir_part(s).
+std::string compress(const std::string& s);
+
+// The number with its English ordinal ending: englishEnding(1) == "1st", englishEnding(12) == "12th",
+// englishEnding(23) == "23rd". Messages name positions with it.
+std::string englishEnding(long long n);
+
+// The text with its ASCII letters in upper (lower) case; other bytes stay as they are.
+std::string upperCase(std::string s);
+std::string lowerCase(std::string s);
 
 // Removes spaces, tabs, carriage returns and line feeds at both ends.
 std::string trim(const std::string& s);

@@ -638,3 +638,31 @@ TEST(TokenReaders, IllegalPatternFailsBeforeAnythingIsRead) {
         EXPECT_EQ(r.err, "FAIL pattern: Illegal pattern (or part) \"\"\n");
     }
 }
+
+TEST(TokenReaders, RawCharsAreEveryByteAfterWhatWasReadInFullChunks) {
+    std::string content = "word \x0B\x0C\r\n\t x";
+    content += '\0';
+    content += "\x80\x7F\r";
+    for (int i = 0; content.size() < 2500000; i++)
+        content += vtos(i) + (i % 7 == 0 ? "\r\n" : " ");
+    const std::string rest = content.substr(4);
+    const StreamRunner runner;
+    for (Source source : kAllSources) {
+        const ChildResult r = runner.run(source, content, _output, false, [](InStream& s) {
+            s.readWord();
+            std::string all;
+            std::vector<char> buffer(1 << 20);
+            const size_t sizes[] = {1, 7, 1 << 20};
+            for (int i = 0;; i++) {
+                const size_t size = sizes[i % 3];
+                const size_t count = s.readChars(buffer.data(), size);
+                all.append(buffer.data(), count);
+                if (count < size)
+                    break;
+            }
+            std::fwrite(all.data(), 1, all.size(), stdout);
+            std::printf("|%d|%d", int(s.readChars(buffer.data(), 5)), int(s.eof()));
+        });
+        EXPECT_EQ(r.out, rest + "|0|1") << sourceName(source);
+    }
+}

@@ -125,3 +125,51 @@ TEST(TextHelpers, PrintlnWritesBothTextsAndANullPutsTheStreamInItsFailedState) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TextHelpers, EnglishEndingFollowsTheLastTwoDigits) {
+    const struct {
+        long long n;
+        const char* text;
+    } cases[] = {{0, "0th"},
+                 {1, "1st"},
+                 {2, "2nd"},
+                 {3, "3rd"},
+                 {4, "4th"},
+                 {10, "10th"},
+                 {11, "11th"},
+                 {12, "12th"},
+                 {13, "13th"},
+                 {21, "21st"},
+                 {22, "22nd"},
+                 {23, "23rd"},
+                 {101, "101st"},
+                 {111, "111th"},
+                 {112, "112th"},
+                 {1002, "1002nd"},
+                 {-1, "-1st"},
+                 {-12, "-12th"},
+                 {-23, "-23rd"},
+                 {LLONG_MAX, "9223372036854775807th"},
+                 {LLONG_MIN, "-9223372036854775808th"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(englishEnding(c.n), c.text) << c.n;
+}
+
+TEST(TextHelpers, CaseConversionTouchesOnlyAsciiLetters) {
+    const std::string mixed = std::string("aZ09_@[`{\xE4\xC4") + '\0' + "yes";
+    EXPECT_EQ(upperCase(mixed), std::string("AZ09_@[`{\xE4\xC4") + '\0' + "YES");
+    EXPECT_EQ(lowerCase(mixed), std::string("az09_@[`{\xE4\xC4") + '\0' + "yes");
+    EXPECT_EQ(upperCase(""), "");
+}
+
+TEST(TextHelpers, CompressShortensAsMessagesQuote) {
+    const std::string exact(64, 'x');
+    EXPECT_EQ(compress(exact), exact);
+    const std::string longer = std::string(30, 'a') + std::string(40, 'm') + std::string(31, 'z');
+    EXPECT_EQ(compress(longer), std::string(30, 'a') + "..." + std::string(31, 'z'));
+    EXPECT_EQ(compress(longer), __dazezir_part(longer));
+}
+
+} // namespace
