@@ -8,8 +8,9 @@
 #   --quick    3 builds for CI: g++ C++11 -O0, clang++ C++20 -O2, g++ C++17 -O2 -m32
 #   --jobs N   compilations and runs at once (default: the number of cores)
 #
-# Programs: generator/main.cpp always; examples/checker.cpp, examples/validator.cpp and
-# examples/interactor.cpp when they exist (an absent one is reported as skipped). Each is compiled alone,
+# Programs: generator/main.cpp always; examples/checker.cpp, examples/validator.cpp,
+# examples/interactor.cpp and examples/generator.cpp (as "toolkit") when they exist (an absent one is
+# reported as skipped). Each is compiled alone,
 # "-I dist" and nothing to link, with -Wall -Wextra -Werror: a warning is a build failure.
 #
 # Inputs of the examples are made in build-matrix/inputs/ by the reference generator, so nothing is kept in
@@ -94,6 +95,13 @@ for role in checker validator interactor; do
     absent+=("examples/$role.cpp")
   fi
 done
+# The generator toolkit's example: a problem's generator that uses every kind of draw, tree and graph.
+if [ -f examples/generator.cpp ]; then
+  programs+=(toolkit)
+  sources+=(examples/generator.cpp)
+else
+  absent+=(examples/generator.cpp)
+fi
 
 python3 tools/make_single_header.py --check >/dev/null 2>&1 ||
   setup_error "dist/dazezir.h is not current: run python3 tools/make_single_header.py"
@@ -277,6 +285,18 @@ gen " 12" "+7xyz" "" "-"
 gen $'\t20\n' 10 $'\xe9\x61\xff' $'\x01\x7f\x80'
 gen 30 20 -seed 7 --mode=fast -v -k10 -x -5 -a==b --=5 -- $'-\xe9'
 gen 50 25 -n 1e9 --size=-0 -ab $'\xd0\xb6'
+# The toolkit generator: every kind of network, weights on both sides of the loop limit, huge 64-bit
+# lengths, many parcels, and its failures.
+if [[ " ${programs[*]} " == *" toolkit "* ]]; then
+  for kind in random sparse tree path star caterpillar binary weighted dag bipartite; do
+    add_case toolkit /dev/null -n 40 -m 120 -q 10 -kind "$kind" -weight 3
+  done
+  add_case toolkit /dev/null -n 700 -m 244650 -q 500 -kind random -parcels 1e18 -max-length 9e18
+  add_case toolkit /dev/null -n 20000 -m 40000 -q 1000 -kind random -weight -1000000
+  add_case toolkit /dev/null -n 5000 -kind weighted -weight 2147483647 -q 5 -hide false
+  add_case toolkit /dev/null -n 5 -kindd tree
+  add_case toolkit /dev/null -n 5 -m 11
+fi
 # Only where the count passes the record vector's max_size() (2^28 records in 32 bits): the generator must
 # fail in order, not abort. A 64-bit build would go on to write gigabytes.
 only_bits=32
