@@ -150,6 +150,31 @@ TEST(Graphs, AllSixteenLabelledTreesOnFourVerticesAreEquallyLikely) {
     EXPECT_LT(statistic, 37.70);
 }
 
+TEST(Graphs, RandomGraphsAreUniformWhetherDrawnOrLeftOut) {
+    // 3 of the 6 pairs on 4 vertices are drawn one by one (20 graphs); 4 of them by drawing the 2 left out
+    // (15 graphs). The limits are the upper 0.1% points for 19 and 14 degrees of freedom.
+    struct {
+        long long m;
+        size_t graphs;
+        double limit;
+    } const cases[] = {{3, 20, 43.82}, {4, 15, 36.12}};
+    for (const auto& c : cases) {
+        rnd.seed = kRegisteredSeed;
+        const int draws = 300 * int(c.graphs);
+        std::map<std::string, int> counts;
+        for (int i = 0; i < draws; i++) {
+            Edges graph = randomGraph(4, c.m);
+            std::sort(graph.begin(), graph.end());
+            counts[join(graph)]++;
+        }
+        ASSERT_EQ(counts.size(), c.graphs);
+        double statistic = 0;
+        for (const auto& entry : counts)
+            statistic += (entry.second - 300.0) * (entry.second - 300.0) / 300.0;
+        EXPECT_LT(statistic, c.limit) << c.m;
+    }
+}
+
 TEST(Graphs, ImpossibleRequestsFailWithTheirMessages) {
     struct {
         const char* name;
