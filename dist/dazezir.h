@@ -24,13 +24,19 @@
 
 // ---- framework/text/text_helpers.h ----
 // Text helpers: printf-style formatting through one shared buffer, number-to-text, shortening, ordinals,
-// letter case, trimming, splitting. Every message the framework builds is made with these.
+// letter case, trimming, splitting, joining and printing lines of values. Every message the framework builds
+// is made with these.
 #ifndef DAZEZIR_TEXT_TEXT_HELPERS_H
 #define DAZEZIR_TEXT_TEXT_HELPERS_H
 
 #include <cstdarg>
+#include <cstddef>
+#include <iterator>
+#include <locale>
+#include <sstream>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // ---- framework/text/compiler.h ----
@@ -139,6 +145,184 @@ std::vector<std::string> tokenize(const std::string& s, const std::string& separ
 
 // Writes a, a space, b and a line end to standard output and flushes it.
 void println(const char* a, const char* b);
+
+// Where the text of printed values goes: a string (join), or standard output in pieces of about 64 KiB
+// (println), so that a line of ten million numbers never sits in memory whole.
+struct TextSink {
+    std::string text;
+    bool toStandardOutput;
+    explicit TextSink(bool standardOutput) : toStandardOutput(standardOutput) {}
+    // Writes what is held to standard output once it is large (always, when final is set).
+    void spill(bool final);
+};
+
+// The decimal text of an integer given as its magnitude and sign.
+void textAppendInteger(std::string& text, unsigned long long magnitude, bool negative);
+// A real as a default output stream writes it (6 significant digits): 2.5, 1e+06.
+void textAppendReal(std::string& text, double value);
+// A null text puts standard output into its failed state when printed (nothing in a joined string).
+void textAppendText(TextSink& sink, const char* value);
+
+// Whether T can be walked with std::begin and std::end (a container or an array), and is not text.
+template <typename T> class TextIsRange {
+    template <typename U> static char test(decltype(std::begin(std::declval<const U&>()))*);
+    template <typename U> static long test(...);
+
+public:
+    static const bool value = sizeof(test<T>(0)) == 1 && !std::is_same<T, std::string>::value &&
+                              !std::is_convertible<const T&, const char*>::value;
+};
+
+// Whether T is an iterator (a class with iterator traits, or a pointer to anything but characters).
+template <typename T> class TextIsIterator {
+    template <typename U> static char test(typename std::iterator_traits<U>::iterator_category*);
+    template <typename U> static long test(...);
+
+public:
+    static const bool value = sizeof(test<T>(0)) == 1 && !std::is_convertible<const T&, const char*>::value;
+};
+
+// The text of one value: texts and characters as they are, integers in decimal, reals with 6 significant
+// digits, pairs as "first second", ranges as their elements with single spaces, anything else as its
+// operator<< writes it in the classic locale.
+inline void textAppendValue(TextSink& sink, const std::string& value) {
+    sink.text += value;
+}
+inline void textAppendValue(TextSink& sink, const char* value) {
+    textAppendText(sink, value);
+}
+inline void textAppendValue(TextSink& sink, char* value) {
+    textAppendText(sink, value);
+}
+inline void textAppendValue(TextSink& sink, std::nullptr_t) {
+    textAppendText(sink, NULL);
+}
+inline void textAppendValue(TextSink& sink, char value) {
+    sink.text += value;
+}
+inline void textAppendValue(TextSink& sink, signed char value) {
+    sink.text += char(value);
+}
+inline void textAppendValue(TextSink& sink, unsigned char value) {
+    sink.text += char(value);
+}
+inline void textAppendValue(TextSink& sink, double value) {
+    textAppendReal(sink.text, value);
+}
+inline void textAppendValue(TextSink& sink, float value) {
+    textAppendReal(sink.text, value);
+}
+inline void textAppendValue(TextSink& sink, long double value) {
+    std::ostringstream stream;
+    stream.imbue(std::locale::classic());
+    stream << value;
+    sink.text += stream.str();
+}
+template <typename T>
+typename std::enable_if<std::is_integral<T>::value && std::is_signed<T>::value>::type
+textAppendValue(TextSink& sink, T value) {
+    // The magnitude is formed without negating the most negative value.
+    textAppendInteger(sink.text, value < 0 ? 0ULL - (unsigned long long)value : (unsigned long long)value,
+                      value < 0);
+}
+template <typename T>
+typename std::enable_if<std::is_integral<T>::value && !std::is_signed<T>::value>::type
+textAppendValue(TextSink& sink, T value) {
+    textAppendInteger(sink.text, (unsigned long long)value, false);
+}
+template <typename First, typename Second>
+void textAppendValue(TextSink& sink, const std::pair<First, Second>& value);
+template <typename T>
+typename std::enable_if<TextIsRange<T>::value>::type textAppendValue(TextSink& sink, const T& range);
+template <typename T>
+typename std::enable_if<!TextIsRange<T>::value && !std::is_arithmetic<T>::value &&
+                        !std::is_convertible<const T&, const char*>::value>::type
+textAppendValue(TextSink& sink, const T& value) {
+    std::ostringstream stream;
+    stream.imbue(std::locale::classic());
+    stream << value;
+    sink.text += stream.str();
+}
+
+// The elements of [begin, end) with separator between them.
+template <typename Iterator>
+void textAppendRange(TextSink& sink, Iterator begin, Iterator end, const std::string& separator) {
+    for (Iterator it = begin; it != end; ++it) {
+        if (it != begin)
+            sink.text += separator;
+        textAppendValue(sink, *it);
+        sink.spill(false);
+    }
+}
+
+template <typename First, typename Second>
+void textAppendValue(TextSink& sink, const std::pair<First, Second>& value) {
+    textAppendValue(sink, value.first);
+    sink.text += ' ';
+    textAppendValue(sink, value.second);
+}
+template <typename T>
+typename std::enable_if<TextIsRange<T>::value>::type textAppendValue(TextSink& sink, const T& range) {
+    textAppendRange(sink, std::begin(range), std::end(range), " ");
+}
+
+// The values of a line, separated by single spaces.
+inline void textAppendValues(TextSink&) {}
+template <typename T> void textAppendValues(TextSink& sink, const T& value) {
+    textAppendValue(sink, value);
+}
+template <typename T, typename Next, typename... Rest>
+void textAppendValues(TextSink& sink, const T& value, const Next& next, const Rest&... rest) {
+    textAppendValue(sink, value);
+    sink.text += ' ';
+    textAppendValues(sink, next, rest...);
+}
+
+// Two arguments of one iterator type are a range; anything else is a list of values.
+template <typename... Args> void textAppendLine(TextSink& sink, std::false_type, const Args&... args) {
+    textAppendValues(sink, args...);
+}
+template <typename Iterator>
+void textAppendLine(TextSink& sink, std::true_type, const Iterator& begin, const Iterator& end) {
+    textAppendRange(sink, begin, end, " ");
+}
+template <typename... Args> struct TextIsIteratorPair : std::false_type {};
+template <typename Iterator>
+struct TextIsIteratorPair<Iterator, Iterator>
+    : std::integral_constant<bool, TextIsIterator<Iterator>::value> {};
+
+// Two texts go to println(const char*, const char*) above.
+template <typename... Args> struct TextIsTwoTexts : std::false_type {};
+template <typename A, typename B>
+struct TextIsTwoTexts<A, B>
+    : std::integral_constant<bool, std::is_convertible<const A&, const char*>::value &&
+                                       std::is_convertible<const B&, const char*>::value> {};
+
+// Writes the values on one line to standard output, separated by single spaces, and a line end:
+// println(n, m), println(v) for a container, println(v.begin(), v.end()) for an iterator range.
+template <typename... Args>
+typename std::enable_if<!TextIsTwoTexts<Args...>::value>::type println(const Args&... args) {
+    TextSink sink(true);
+    textAppendLine(sink, std::integral_constant<bool, TextIsIteratorPair<Args...>::value>(), args...);
+    sink.text += '\n';
+    sink.spill(true);
+}
+
+// The elements of a range (a container or an array) as one string with separator between them:
+// join(v) == "1 2 3", join(v, ", ") == "1, 2, 3"; elements are written as println writes them.
+template <typename Range> std::string join(const Range& range, const std::string& separator = " ") {
+    TextSink sink(false);
+    textAppendRange(sink, std::begin(range), std::end(range), separator);
+    return sink.text;
+}
+// The same for the iterator range [begin, end).
+template <typename Iterator>
+typename std::enable_if<TextIsIterator<Iterator>::value, std::string>::type
+join(Iterator begin, Iterator end, const std::string& separator = " ") {
+    TextSink sink(false);
+    textAppendRange(sink, begin, end, separator);
+    return sink.text;
+}
 
 // Writes s to standard output with nothing around it.
 void __dazezir_print_one(const std::string& s);
@@ -250,15 +434,59 @@ void __dazezir_setUntranslatedMode(std::FILE* file);
 #endif
 // ---- end of framework/run/platform.h ----
 // ---- framework/random/random_source.h ----
-// The random source: a seeded 48-bit linear congruential generator (random_t, global rnd), the generator
-// registration that seeds it from the command line, shuffle, and the rand/srand traps.
+// The random source: a seeded 48-bit linear congruential generator (random_t, global rnd), its draws (every
+// integer type, reals, weighted draws, patterns, permutations, distinct values, partitions, a random
+// element), the generator registration that seeds it from the command line, shuffle, and the rand/srand
+// traps.
 #ifndef DAZEZIR_RANDOM_RANDOM_SOURCE_H
 #define DAZEZIR_RANDOM_RANDOM_SOURCE_H
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 
 namespace dazezir {
+
+// The type a range of two different integer types is drawn in: the wider of the two when both have the same
+// signedness after promotion. Mixed signedness has no type holding both ranges on every platform, so such a
+// call does not compile (see random_t::next(A, B)).
+template <typename A, typename B,
+          bool = std::is_integral<A>::value&& std::is_integral<B>::value && !std::is_same<A, B>::value>
+struct randomMixedRange {};
+template <typename A, typename B> struct randomMixedRange<A, B, true> {
+    typedef decltype(+A()) PromotedA;
+    typedef decltype(+B()) PromotedB;
+    static const bool sameSignedness = std::is_signed<PromotedA>::value == std::is_signed<PromotedB>::value;
+    typedef typename std::common_type<PromotedA, PromotedB>::type type;
+};
+
+// Whether v is below zero, without comparing an unsigned value with zero.
+template <typename T> bool randomIsNegative(T v, std::true_type) {
+    return v < 0;
+}
+template <typename T> bool randomIsNegative(T, std::false_type) {
+    return false;
+}
+template <typename T> bool randomIsNegative(T v) {
+    return randomIsNegative(v, std::integral_constant<bool, std::is_signed<T>::value>());
+}
+
+// T itself, in a context that does not take part in template argument deduction.
+template <typename T> struct randomSameType { typedef T type; };
+
+// (a * b) / 2^64, exact, from 32-bit halves (no 128-bit type is needed).
+inline unsigned long long randomMulHigh(unsigned long long a, unsigned long long b) {
+    const unsigned long long aLow = a & 0xFFFFFFFFULL, aHigh = a >> 32;
+    const unsigned long long bLow = b & 0xFFFFFFFFULL, bHigh = b >> 32;
+    const unsigned long long lowHigh = aLow * bHigh, highLow = aHigh * bLow;
+    const unsigned long long middle =
+        ((aLow * bLow) >> 32) + (lowHigh & 0xFFFFFFFFULL) + (highLow & 0xFFFFFFFFULL);
+    return aHigh * bHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32);
+}
 
 class random_t {
 public:
@@ -299,8 +527,190 @@ public:
     // Uniform in [from, to], the count formed in 64 bits: rnd.next(-5, 5).
     int next(int from, int to) { return int((long long)from + next((long long)to - (long long)from + 1)); }
 
+    // Uniform in [0, n - 1] for the other integer types (rnd.next(v.size())). Each draws like
+    // next(long long) for n up to 2^63 - 1, whatever the type's width, so size_t gives the same draws on
+    // 32-bit and 64-bit builds; beyond 2^63 - 1 one draw is 64 bits (see nextCount).
+    unsigned int next(unsigned int n) { return (unsigned int)nextPositive(n); }
+    long next(long n) { return (long)nextPositive(n); }
+    unsigned long next(unsigned long n) { return (unsigned long)nextPositive(n); }
+    unsigned long long next(unsigned long long n) { return nextPositive(n); }
+
+    // Uniform in [from, to] with the bounds' own type, the whole range of the type allowed:
+    // rnd.next(4000000000LL, 5000000000LL). The draw is from + nextCount(to - from + 1).
+    unsigned int next(unsigned int from, unsigned int to) { return nextInRange(from, to); }
+    long next(long from, long to) { return nextInRange(from, to); }
+    unsigned long next(unsigned long from, unsigned long to) { return nextInRange(from, to); }
+    long long next(long long from, long long to) { return nextInRange(from, to); }
+    unsigned long long next(unsigned long long from, unsigned long long to) { return nextInRange(from, to); }
+
+    // Bounds of two integer types: drawn in the wider type (rnd.next(1, n) with a long long n). Bounds of
+    // mixed signedness (int and size_t) do not compile: cast one of them.
+    template <typename A, typename B> typename randomMixedRange<A, B>::type next(A from, B to) {
+        static_assert(randomMixedRange<A, B>::sameSignedness,
+                      "rnd.next(from, to): one bound is signed and the other unsigned; cast one of them");
+        typedef typename randomMixedRange<A, B>::type Wide;
+        return next(Wide(from), Wide(to));
+    }
+
+    // A real in [0, 1): a 53-bit draw (the top 53 bits of nextBits(63)) times 2^-53, exact on every platform.
+    double next();
+    // A real in [0, n): next(0.0, n).
+    double next(double n);
+    // A real in [from, to) (from itself when from == to) from one 53-bit draw k, computed in integers on
+    // the grid of 2^(e - 53), where 2^e is the least power of two above both |from| and |to|: from rounded
+    // up to the grid plus floor((to - from on the grid) * k / 2^53) grid steps.
+    double next(double from, double to);
+
+    // A random string of a pattern whose text is formatted printf-style: rnd.next("[a-z]{%d}", n).
+    std::string next(const char* format, ...) DAZEZIR_PRINTF_FORMAT(2, 3);
+
+    // Weighted draws in [0, n - 1]: for w > 0 the largest of w + 1 draws next(n), for w < 0 the smallest of
+    // -w + 1, for w = 0 one draw. From |w| > 32 on, the result comes from one 63-bit draw u instead: the
+    // largest v with (v / 2^64)^k <= u / 2^63 (k = |w| + 1, powers in 64-bit fixed point, truncated) is found
+    // by bisection and scaled to n; for w < 0 the result is n - 1 minus that.
+    template <typename T> typename std::enable_if<std::is_integral<T>::value, T>::type wnext(T n, int w) {
+        if (!(n > 0))
+            __dazezir_fail("random_t::wnext(n, w): n must be positive");
+        if (w == 0)
+            return next(n);
+        if (w > weightedLoopLimit || w < -weightedLoopLimit)
+            return T(weightedOffset((unsigned long long)n, w));
+        T result = next(n);
+        for (int i = 0; i < (w > 0 ? w : -w); i++) {
+            const T other = next(n);
+            result = w > 0 ? std::max(result, other) : std::min(result, other);
+        }
+        return result;
+    }
+    // Weighted draws in [from, to]: from plus a weighted draw of the count to - from + 1, made like
+    // wnext(n, w) with next(long long) draws (beyond 2^63 - 1, 64-bit draws).
+    template <typename T>
+    typename std::enable_if<std::is_integral<T>::value, T>::type wnext(T from, T to, int w) {
+        const unsigned long long count = rangeCount(from, to, "random_t::wnext(from, to, w)");
+        unsigned long long offset;
+        if (w > weightedLoopLimit || w < -weightedLoopLimit) {
+            offset = weightedOffset(count, w);
+        } else {
+            offset = nextCount(count);
+            for (int i = 0; i < (w > 0 ? w : -w); i++) {
+                const unsigned long long other = nextCount(count);
+                offset = w > 0 ? std::max(offset, other) : std::min(offset, other);
+            }
+        }
+        return T((unsigned long long)from + offset);
+    }
+    template <typename A, typename B> typename randomMixedRange<A, B>::type wnext(A from, B to, int w) {
+        static_assert(randomMixedRange<A, B>::sameSignedness,
+                      "rnd.wnext(from, to, w): one bound is signed and the other unsigned; cast one of them");
+        typedef typename randomMixedRange<A, B>::type Wide;
+        return wnext(Wide(from), Wide(to), w);
+    }
+    // Weighted reals: in [0, n) and [from, to), the same rule over 53-bit draws (next(double) for |w| <= 32).
+    double wnext(double n, int w);
+    double wnext(double from, double to, int w);
+
+    // A uniformly random permutation of first, ..., first + size - 1: the values in order, then for i = 1 to
+    // size - 1 the elements at i and next(int(i + 1)) swapped, as shuffle does (next(long long) once
+    // i + 1 exceeds the int range).
+    template <typename S> std::vector<S> perm(S size) { return perm(size, S(0)); }
+    template <typename S, typename E> std::vector<E> perm(S size, E first) {
+        if (randomIsNegative(size))
+            __dazezir_fail("random_t::perm(size, first): size must be non-negative");
+        std::vector<E> result;
+        result.reserve(size_t(size));
+        for (S i = 0; i < size; i++)
+            result.push_back(E(first + E(i)));
+        for (size_t i = 1; i < result.size(); i++) {
+            const size_t j = i < 2147483647u ? size_t(next(int(i + 1))) : size_t(next((long long)(i + 1)));
+            std::swap(result[i], result[j]);
+        }
+        return result;
+    }
+
+    // size distinct values of [0, n - 1], uniformly chosen, in random order: for i = 0 to size - 1, the
+    // value at position j = i + nextCount(n - i) of a virtual array 0, 1, ..., n - 1 is swapped to position i
+    // and taken. A plain array holds the positions when n is small, a hash table of the moved ones otherwise;
+    // both give the same values.
+    template <typename S, typename T> std::vector<T> distinct(S size, T n) {
+        if (!(n > 0))
+            __dazezir_fail("random_t::distinct(size, n): n must be positive");
+        return distinct(size, T(0), T(n - 1));
+    }
+    template <typename S, typename T> std::vector<T> distinct(S size, T from, T to) {
+        if (randomIsNegative(size))
+            __dazezir_fail("random_t::distinct: size must be non-negative");
+        const std::vector<unsigned long long> offsets = distinctOffsets(
+            (unsigned long long)size, rangeCount(from, to, "random_t::distinct(size, from, to)"));
+        std::vector<T> result(offsets.size());
+        for (size_t i = 0; i < offsets.size(); i++)
+            result[i] = T((unsigned long long)from + offsets[i]);
+        return result;
+    }
+    template <typename S, typename A, typename B>
+    std::vector<typename randomMixedRange<A, B>::type> distinct(S size, A from, B to) {
+        static_assert(
+            randomMixedRange<A, B>::sameSignedness,
+            "rnd.distinct(size, from, to): one bound is signed and the other unsigned; cast one of them");
+        typedef typename randomMixedRange<A, B>::type Wide;
+        return distinct(size, Wide(from), Wide(to));
+    }
+
+    // size parts, each at least minPart (1 unless given), summing to sum, uniformly over the compositions
+    // (ordered): size - 1 distinct cut points drawn by distinct(size - 1, sum - size * minPart + size - 1),
+    // sorted, and the gaps between them (each less one, plus minPart) in order.
+    template <typename S, typename T> std::vector<T> partition(S size, T sum) {
+        return partition(size, sum, T(1));
+    }
+    template <typename S, typename T>
+    std::vector<T> partition(S size, T sum, typename randomSameType<T>::type minPart) {
+        if (randomIsNegative(size) || randomIsNegative(sum) || randomIsNegative(minPart))
+            __dazezir_fail(
+                "random_t::partition(size, sum, minPart): size, sum and minPart must be non-negative");
+        const std::vector<unsigned long long> parts =
+            partitionParts((unsigned long long)size, (unsigned long long)sum, (unsigned long long)minPart);
+        return std::vector<T>(parts.begin(), parts.end());
+    }
+
+    // A uniformly chosen element of a container or of an iterator range: one draw nextCount(size).
+    template <typename Container> typename Container::value_type any(const Container& container) {
+        return any(container.begin(), container.end());
+    }
+    template <typename Iterator>
+    typename std::iterator_traits<Iterator>::value_type any(Iterator begin, Iterator end) {
+        const long long size = (long long)std::distance(begin, end);
+        if (size <= 0)
+            __dazezir_fail("random_t::any: the range is empty");
+        std::advance(begin, (long long)nextCount((unsigned long long)size));
+        return *begin;
+    }
+
+    // Uniform in [0, count - 1], count 0 standing for 2^64: next(long long) for counts up to 2^63 - 1;
+    // beyond, r = 2 * nextBits(63) + nextBits(1) drawn until r < count.
+    unsigned long long nextCount(unsigned long long count);
+
 private:
     void step();
+
+    static const int weightedLoopLimit = 32;
+
+    template <typename T> unsigned long long nextPositive(T n) {
+        if (!(n > 0))
+            __dazezir_fail("random_t::next(n): n must be positive");
+        return nextCount((unsigned long long)n);
+    }
+    // to - from + 1 modulo 2^64 (0 for the whole 64-bit range); to < from is a failure.
+    template <typename T> static unsigned long long rangeCount(T from, T to, const char* operation) {
+        if (to < from)
+            __dazezir_fail(std::string(operation) + ": from must not exceed to");
+        return (unsigned long long)to - (unsigned long long)from + 1;
+    }
+    template <typename T> T nextInRange(T from, T to) {
+        return T((unsigned long long)from + nextCount(rangeCount(from, to, "random_t::next(from, to)")));
+    }
+    unsigned long long weightedOffset(unsigned long long count, int w);
+    std::vector<unsigned long long> distinctOffsets(unsigned long long size, unsigned long long count);
+    std::vector<unsigned long long> partitionParts(unsigned long long size, unsigned long long sum,
+                                                   unsigned long long minPart);
 };
 
 extern random_t rnd;
@@ -387,13 +797,80 @@ bool __pattern_isCommandChar(const std::string& s, unsigned int pos, char value)
 
 #endif
 // ---- end of framework/random/pattern.h ----
+// ---- framework/random/graphs.h ----
+// Random trees and graphs as edge lists drawn from rnd: uniform labelled trees, shaped trees, connected
+// graphs, acyclic and bipartite graphs, and the optional relabelling and orientation steps.
+#ifndef DAZEZIR_RANDOM_GRAPHS_H
+#define DAZEZIR_RANDOM_GRAPHS_H
+
+#include <utility>
+#include <vector>
+
+
+namespace dazezir {
+
+// Every function returns its edges as pairs of vertices numbered first, ..., first + n - 1 (1-based unless
+// first is given), in the order described; shuffle(edges.begin(), edges.end()), flipEdges and relabel are
+// separate steps for hiding that order.
+
+// A uniformly random labelled tree on n vertices: n - 2 draws rnd.next(n) form a Pruefer sequence, decoded
+// in linear time; each edge is (leaf, its neighbour) in the order the leaves are removed.
+std::vector<std::pair<int, int>> randomTree(int n, int first = 1);
+
+// The path first, first + 1, ..., in order: edges (v, v + 1). No draws.
+std::vector<std::pair<int, int>> pathTree(int n, int first = 1);
+
+// The star around first: edges (first, v). No draws.
+std::vector<std::pair<int, int>> starTree(int n, int first = 1);
+
+// A caterpillar: the first spine vertices form a path, and each later vertex v hangs from spine vertex
+// rnd.next(spine), drawn in order of v: edges (parent, v).
+std::vector<std::pair<int, int>> caterpillarTree(int n, int spine, int first = 1);
+
+// The complete k-ary tree in breadth-first numbering: the parent of v (from 0) is (v - 1) / k. No draws.
+std::vector<std::pair<int, int>> karyTree(int n, int k, int first = 1);
+
+// Each vertex v >= 1 (from 0) hangs from parent rnd.wnext(v, w), drawn in order of v: edges (parent, v).
+// w = 0 gives a random recursive tree; large w trees long like a path, very negative w wide like a star.
+std::vector<std::pair<int, int>> weightedTree(int n, int w, int first = 1);
+
+// m distinct edges without loops, uniformly among the simple graphs with n vertices and m edges: pairs
+// (u, v) of draws rnd.next(n), rnd.next(n) rejected when u == v or already taken, each kept as
+// (min, max) in draw order. When m is more than half of the n(n - 1) / 2 pairs, the pairs left out are drawn
+// that way instead and the edges are all the others in increasing order.
+std::vector<std::pair<int, int>> randomGraph(int n, long long m, int first = 1);
+
+// A connected simple graph with n vertices and m edges: randomTree(n) first, then m - n + 1 more distinct
+// edges drawn as randomGraph draws them (the tree's edges excluded). Needs n - 1 <= m <= n(n - 1) / 2.
+std::vector<std::pair<int, int>> connectedGraph(int n, long long m, int first = 1);
+
+// A random acyclic directed graph: the edges of randomGraph(n, m), each directed from its smaller vertex to
+// its larger one (so first, ..., first + n - 1 is a topological order; relabel hides it).
+std::vector<std::pair<int, int>> randomDag(int n, long long m, int first = 1);
+
+// A bipartite graph with parts first, ..., first + n1 - 1 and first + n1, ..., first + n1 + n2 - 1 and m
+// distinct edges (left, right): draws rnd.next(n1), rnd.next(n2), as randomGraph does for its pairs.
+std::vector<std::pair<int, int>> bipartiteGraph(int n1, int n2, long long m, int first = 1);
+
+// Renames the vertices first, ..., first + n - 1 by a random permutation p = rnd.perm(n): v becomes
+// first + p[v - first].
+void relabel(std::vector<std::pair<int, int>>& edges, int n, int first = 1);
+
+// Swaps the ends of each edge, in order, when rnd.next(2) is 1 (one draw per edge).
+void flipEdges(std::vector<std::pair<int, int>>& edges);
+
+} // namespace dazezir
+
+#endif
+// ---- end of framework/random/graphs.h ----
 // ---- framework/options/options.h ----
 // Command-line options: every argument by position, and named options (-key value, --key=value, -k5) by
-// key, with typed conversion that accepts exponential notation.
+// key, typed reads with defaults that accept exponential notation, and the check for options never read.
 #ifndef DAZEZIR_OPTIONS_OPTIONS_H
 #define DAZEZIR_OPTIONS_OPTIONS_H
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -428,42 +905,84 @@ std::string opt(int index);
 // The option value by key: opt("mode").
 std::string opt(const std::string& key);
 
+// The keys an accessor has looked up since the last prepareOpts, for ensureAllOptionsRead.
+extern std::set<std::string> optionsReadKeys;
+
 // False for every type; a static_assert on it fires only when a template is instantiated with that type.
 template <typename T> struct __dazezir_unsupportedOptType { static const bool value = false; };
 
-// Typed reads: opt<bool>("v") (false for an absent key) and opt<std::string>(...). Other types are read
-// with the converters below, so any other T is refused at compile time.
-template <typename T> T opt(int) {
+// Option text as an integer of type T (int, long long, unsigned int, unsigned long long), exponential
+// notation allowed, exact, every value of the type accepted and any other one refused with the overflow
+// message: optValueToIntegral<long long>("4e9", false) == 4000000000. Unsigned types refuse a minus sign as
+// nonNegative does.
+template <typename T> T optValueToIntegral(const std::string&, bool) {
     static_assert(__dazezir_unsupportedOptType<T>::value,
-                  "opt<T>(index): only opt<bool> and opt<std::string> exist; convert the text with "
-                  "optValueToIntegral<int> or optValueToLongDouble");
+                  "optValueToIntegral<T>: T is int, long long, unsigned int or unsigned long long");
     return T();
 }
-template <typename T> T opt(const std::string&) {
-    static_assert(__dazezir_unsupportedOptType<T>::value,
-                  "opt<T>(key): only opt<bool> and opt<std::string> exist; convert the text with "
-                  "optValueToIntegral<int> or optValueToLongDouble");
-    return T();
+template <> int optValueToIntegral<int>(const std::string& s, bool nonNegative);
+template <> long long optValueToIntegral<long long>(const std::string& s, bool nonNegative);
+template <> unsigned int optValueToIntegral<unsigned int>(const std::string& s, bool nonNegative);
+template <> unsigned long long optValueToIntegral<unsigned long long>(const std::string& s, bool nonNegative);
+
+// Option text as a real number, exponential notation allowed: optValueToLongDouble("2.5e-1") == 0.25.
+long double optValueToLongDouble(const std::string& s);
+
+// How opt<T> turns a text into T: the converters above for numbers; any other T is refused at compile time.
+template <typename T> struct OptConverter {
+    static_assert(
+        __dazezir_unsupportedOptType<T>::value,
+        "opt<T>: T is int, long long, unsigned int, unsigned long long, double, long double, bool or "
+        "std::string");
+    static T convert(const std::string&) { return T(); }
+};
+template <> struct OptConverter<int> {
+    static int convert(const std::string& s) { return optValueToIntegral<int>(s, false); }
+};
+template <> struct OptConverter<long long> {
+    static long long convert(const std::string& s) { return optValueToIntegral<long long>(s, false); }
+};
+template <> struct OptConverter<unsigned int> {
+    static unsigned int convert(const std::string& s) { return optValueToIntegral<unsigned int>(s, true); }
+};
+template <> struct OptConverter<unsigned long long> {
+    static unsigned long long convert(const std::string& s) {
+        return optValueToIntegral<unsigned long long>(s, true);
+    }
+};
+template <> struct OptConverter<double> {
+    static double convert(const std::string& s) { return double(optValueToLongDouble(s)); }
+};
+template <> struct OptConverter<long double> {
+    static long double convert(const std::string& s) { return optValueToLongDouble(s); }
+};
+
+// Typed reads by position and by key: opt<int>("n"), opt<double>(2), opt<std::string>("mode"). Numbers are
+// converted as the converters below do and fail with their messages; opt<bool> reads true/1 and false/0
+// (false for an absent key).
+template <typename T> T opt(int index) {
+    return OptConverter<T>::convert(__dazezir_indexToArgv(index));
+}
+template <typename T> T opt(const std::string& key) {
+    return OptConverter<T>::convert(__dazezir_keyToOpts(key));
 }
 template <> bool opt<bool>(int index);
 template <> bool opt<bool>(const std::string& key);
 template <> std::string opt<std::string>(int index);
 template <> std::string opt<std::string>(const std::string& key);
 
-// Option text as a 32-bit integer, exponential notation allowed: optValueToIntegral<int>("1e9", false).
-// Only int exists; any other T is refused at compile time.
-template <typename T> T optValueToIntegral(const std::string&, bool) {
-    static_assert(__dazezir_unsupportedOptType<T>::value,
-                  "optValueToIntegral<T>: only optValueToIntegral<int> exists");
-    return T();
+// The option's value, or defaultValue when the key was not given: opt<int>("n", 10), opt("mode", "fast").
+template <typename T> T opt(const std::string& key, const T& defaultValue) {
+    return has_opt(key) ? opt<T>(key) : defaultValue;
 }
-template <> int optValueToIntegral<int>(const std::string& s, bool nonNegative);
+std::string opt(const std::string& key, const char* defaultValue);
 
-// Option text as a real number, exponential notation allowed: optValueToLongDouble("2.5e-1") == 0.25.
-long double optValueToLongDouble(const std::string& s);
+// Ends the run when an option given on the command line was never looked up by key (opt, has_opt), naming
+// them: a misspelled -nn=5 next to opt<int>("n", 10) is caught. Call it after the last option read.
+void ensureAllOptionsRead();
 
-// s rewritten without its exponent: parseExponentialOptValue("1.5e3") == "1500". An exponent beyond
-// +-10000 is refused rather than expanded.
+// s rewritten without its exponent: parseExponentialOptValue("1.5e3") == "1500". The expanded text is built
+// in linear time; an exponent beyond +-100000000 is refused, since its text would take more than 100 MB.
 std::string parseExponentialOptValue(const std::string& s);
 
 } // namespace dazezir
@@ -1482,6 +2001,7 @@ using dazezir::__dazezir_print_one;
 using dazezir::compress;
 using dazezir::englishEnding;
 using dazezir::format;
+using dazezir::join;
 using dazezir::lowerCase;
 using dazezir::println;
 using dazezir::removeDoubleTrailingZeroes;
@@ -1530,17 +2050,30 @@ using dazezir::unsetTestCase;
 
 // Randomness.
 using dazezir::__pattern_isCommandChar;
+using dazezir::bipartiteGraph;
+using dazezir::caterpillarTree;
+using dazezir::connectedGraph;
+using dazezir::flipEdges;
+using dazezir::karyTree;
+using dazezir::pathTree;
 using dazezir::pattern;
 using dazezir::random_t;
+using dazezir::randomDag;
+using dazezir::randomGraph;
+using dazezir::randomTree;
 using dazezir::registerGen;
+using dazezir::relabel;
 using dazezir::rnd;
 using dazezir::shuffle;
+using dazezir::starTree;
+using dazezir::weightedTree;
 
 // Options.
 using dazezir::__dazezir_argv;
 using dazezir::__dazezir_indexToArgv;
 using dazezir::__dazezir_keyToOpts;
 using dazezir::__dazezir_opts;
+using dazezir::ensureAllOptionsRead;
 using dazezir::getOptType;
 using dazezir::has_opt;
 using dazezir::opt;
@@ -1840,6 +2373,37 @@ DAZEZIR_INLINE void println(const char* a, const char* b) {
     std::cout << " ";
     insertText(b);
     std::cout << std::endl;
+}
+
+DAZEZIR_INLINE void TextSink::spill(bool final) {
+    if (toStandardOutput && (final || text.size() >= 65536)) {
+        std::cout.write(text.data(), std::streamsize(text.size()));
+        text.clear();
+    }
+}
+
+DAZEZIR_INLINE void textAppendInteger(std::string& text, unsigned long long magnitude, bool negative) {
+    char digits[24];
+    int length = 0;
+    do {
+        digits[length++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative)
+        text += '-';
+    while (length > 0)
+        text += digits[--length];
+}
+
+DAZEZIR_INLINE void textAppendReal(std::string& text, double value) {
+    text += vtos(value);
+}
+
+DAZEZIR_INLINE void textAppendText(TextSink& sink, const char* value) {
+    if (value != NULL)
+        sink.text += value;
+    else if (sink.toStandardOutput)
+        std::cout.setstate(std::ios::badbit);
 }
 
 DAZEZIR_INLINE void __dazezir_print_one(const std::string& s) {
@@ -2195,6 +2759,7 @@ DAZEZIR_INLINE void __dazezir_setUntranslatedMode(std::FILE*) {}
 // The random source: the 48-bit generator's steps and draws, seeding from the command line, registerGen and
 // the rand/srand traps.
 
+#include <cmath>
 #include <cstdio>
 
 
@@ -2251,6 +2816,237 @@ DAZEZIR_INLINE long long random_t::next(long long n) {
     while (bits >= limit)
         bits = nextBits(63);
     return bits % n;
+}
+
+DAZEZIR_INLINE unsigned long long random_t::nextCount(unsigned long long count) {
+    if (count != 0 && count <= 9223372036854775807ULL)
+        return (unsigned long long)next((long long)count);
+    for (;;) {
+        const unsigned long long high = (unsigned long long)nextBits(63);
+        const unsigned long long bits = (high << 1) | (unsigned long long)nextBits(1);
+        if (count == 0 || bits < count)
+            return bits;
+    }
+}
+
+namespace {
+
+// v^k in 64-bit fixed point (v / 2^64 raised to k, times 2^64), each product truncated; k >= 1. Truncation
+// keeps it non-decreasing in v, which the bisection below needs.
+unsigned long long randomFixedPower(unsigned long long v, unsigned long long k) {
+    unsigned long long result = 0;
+    bool started = false;
+    for (;;) {
+        if (k & 1) {
+            result = started ? randomMulHigh(result, v) : v;
+            started = true;
+        }
+        k >>= 1;
+        if (k == 0)
+            return result;
+        v = randomMulHigh(v, v);
+    }
+}
+
+// The largest v in 64-bit fixed point with v^k <= u: the k-th root of a uniform u, distributed as the
+// largest of k uniform values.
+unsigned long long randomLargestOf(unsigned long long u, unsigned long long k) {
+    unsigned long long low = 0, high = ~0ULL;
+    if (randomFixedPower(high, k) <= u)
+        return high;
+    // Invariant: low^k <= u < high^k.
+    while (high - low > 1) {
+        const unsigned long long middle = low + (high - low) / 2;
+        if (randomFixedPower(middle, k) <= u)
+            low = middle;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+// A 53-bit draw: the top 53 bits of nextBits(63) (two steps).
+unsigned long long randomBits53(random_t& source) {
+    return (unsigned long long)source.nextBits(63) >> 10;
+}
+
+// k / 2^53 for a 53-bit k; both operations are exact.
+double randomReal53(unsigned long long k) {
+    return double((long long)k) * (1.0 / 9007199254740992.0);
+}
+
+// from plus floor((to - from) * k / 2^53) on the grid of 2^(e - 53), where 2^e is the least power of two
+// above |from| and |to|; from is rounded up and to down to the grid. Every operation on doubles here is exact
+// (frexp, ldexp to a normal number, ceil, floor, and integers below 2^53 converted to double).
+double randomScaledReal(double from, double to, unsigned long long k) {
+    int exponent = 0;
+    std::frexp(std::fabs(from) > std::fabs(to) ? from : to, &exponent);
+    const long long gridFrom = (long long)std::ceil(std::ldexp(from, 53 - exponent));
+    const long long gridTo = (long long)std::floor(std::ldexp(to, 53 - exponent));
+    if (gridTo <= gridFrom)
+        return from;
+    const unsigned long long width = (unsigned long long)(gridTo - gridFrom);
+    const unsigned long long steps = randomMulHigh(width << 10, k << 1);
+    return std::ldexp(double(gridFrom + (long long)steps), exponent - 53);
+}
+
+void randomCheckRealRange(double from, double to, const char* operation) {
+    if (!(std::fabs(from) <= 1.7976931348623157e308) || !(std::fabs(to) <= 1.7976931348623157e308))
+        __dazezir_fail(std::string(operation) + ": the bounds must be finite");
+    if (to < from)
+        __dazezir_fail(std::string(operation) + ": from must not exceed to");
+}
+
+} // namespace
+
+DAZEZIR_INLINE unsigned long long random_t::weightedOffset(unsigned long long count, int w) {
+    const unsigned long long k =
+        w > 0 ? (unsigned long long)w + 1 : 0ULL - (unsigned long long)(long long)w + 1;
+    const unsigned long long u = (unsigned long long)nextBits(63) << 1;
+    const unsigned long long root = randomLargestOf(u, k);
+    const unsigned long long largest = count == 0 ? root : randomMulHigh(root, count);
+    return w > 0 ? largest : (count - 1) - largest;
+}
+
+DAZEZIR_INLINE double random_t::next() {
+    return randomReal53(randomBits53(*this));
+}
+
+DAZEZIR_INLINE double random_t::next(double n) {
+    if (!(n > 0))
+        __dazezir_fail("random_t::next(double n): n must be positive");
+    randomCheckRealRange(0, n, "random_t::next(double n)");
+    return next(0.0, n);
+}
+
+DAZEZIR_INLINE double random_t::next(double from, double to) {
+    randomCheckRealRange(from, to, "random_t::next(double from, double to)");
+    return randomScaledReal(from, to, randomBits53(*this));
+}
+
+DAZEZIR_INLINE std::string random_t::next(const char* format, ...) {
+    DAZEZIR_FORMAT_VARIADIC(text, format);
+    return pattern(text).next(*this);
+}
+
+DAZEZIR_INLINE double random_t::wnext(double n, int w) {
+    if (!(n > 0))
+        __dazezir_fail("random_t::wnext(double n, int w): n must be positive");
+    randomCheckRealRange(0, n, "random_t::wnext(double n, int w)");
+    return wnext(0.0, n, w);
+}
+
+DAZEZIR_INLINE double random_t::wnext(double from, double to, int w) {
+    randomCheckRealRange(from, to, "random_t::wnext(double from, double to, int w)");
+    if (w > weightedLoopLimit || w < -weightedLoopLimit)
+        return randomScaledReal(from, to, weightedOffset(9007199254740992ULL, w));
+    unsigned long long k = randomBits53(*this);
+    for (int i = 0; i < (w > 0 ? w : -w); i++) {
+        const unsigned long long other = randomBits53(*this);
+        k = w > 0 ? std::max(k, other) : std::min(k, other);
+    }
+    return randomScaledReal(from, to, k);
+}
+
+namespace {
+
+// Positions of the virtual array of distinct(): a plain array for small counts, else an open-addressing
+// table of the positions whose value has changed (a position not in it holds its own index).
+class RandomPositions {
+public:
+    RandomPositions(unsigned long long size, unsigned long long count)
+        : dense(count != 0 && count <= 4 * size + 1024) {
+        if (dense) {
+            values.resize(size_t(count));
+            for (size_t i = 0; i < values.size(); i++)
+                values[i] = i;
+        } else {
+            size_t capacity = 16;
+            while (capacity < 2 * size + 2)
+                capacity *= 2;
+            keys.assign(capacity, 0);
+            values.assign(capacity, 0);
+            occupied.assign(capacity, false);
+        }
+    }
+    unsigned long long get(unsigned long long position) {
+        if (dense)
+            return values[size_t(position)];
+        const size_t slot = find(position);
+        return occupied[slot] ? values[slot] : position;
+    }
+    void set(unsigned long long position, unsigned long long value) {
+        if (dense) {
+            values[size_t(position)] = value;
+            return;
+        }
+        const size_t slot = find(position);
+        if (!occupied[slot]) {
+            occupied[slot] = true;
+            keys[slot] = position;
+        }
+        values[slot] = value;
+    }
+
+private:
+    size_t find(unsigned long long position) const {
+        const size_t mask = keys.size() - 1;
+        size_t slot = size_t((position * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
+        while (occupied[slot] && keys[slot] != position)
+            slot = (slot + 1) & mask;
+        return slot;
+    }
+    bool dense;
+    std::vector<unsigned long long> keys;
+    std::vector<unsigned long long> values;
+    std::vector<bool> occupied;
+};
+
+} // namespace
+
+DAZEZIR_INLINE std::vector<unsigned long long> random_t::distinctOffsets(unsigned long long size,
+                                                                         unsigned long long count) {
+    if (count != 0 && size > count)
+        __dazezir_fail("random_t::distinct: cannot draw " + vtos(size) + " distinct values from a range of " +
+                       vtos(count));
+    if (size > 400000000ULL)
+        __dazezir_fail("random_t::distinct: size " + vtos(size) + " is too large");
+    RandomPositions positions(size, count);
+    std::vector<unsigned long long> result(size_t(size), 0);
+    for (unsigned long long i = 0; i < size; i++) {
+        const unsigned long long j = i + nextCount(count - i);
+        const unsigned long long value = positions.get(j);
+        positions.set(j, positions.get(i));
+        result[size_t(i)] = value;
+    }
+    return result;
+}
+
+DAZEZIR_INLINE std::vector<unsigned long long>
+random_t::partitionParts(unsigned long long size, unsigned long long sum, unsigned long long minPart) {
+    const std::string impossible = "random_t::partition: " + vtos(sum) + " is not a sum of " + vtos(size) +
+                                   " parts of at least " + vtos(minPart);
+    if (size == 0) {
+        if (sum != 0)
+            __dazezir_fail(impossible);
+        return std::vector<unsigned long long>();
+    }
+    if (minPart != 0 && size > sum / minPart)
+        __dazezir_fail(impossible);
+    const unsigned long long spare = sum - size * minPart;
+    if (spare > ~0ULL - size)
+        __dazezir_fail("random_t::partition: the sum " + vtos(sum) + " is too large");
+    std::vector<unsigned long long> cuts = distinctOffsets(size - 1, spare + size - 1);
+    std::sort(cuts.begin(), cuts.end());
+    cuts.push_back(spare + size - 1);
+    std::vector<unsigned long long> parts((size_t)size);
+    unsigned long long previous = 0;
+    for (size_t i = 0; i < cuts.size(); i++) {
+        // Cut i lies after part i; the part holds the positions between the previous cut and this one.
+        parts[i] = cuts[i] - previous + minPart;
+        previous = cuts[i] + 1;
+    }
+    return parts;
 }
 
 DAZEZIR_INLINE void registerGen(int argc, char* argv[], int randomGeneratorVersion) {
@@ -2819,19 +3615,327 @@ DAZEZIR_INLINE bool __pattern_isCommandChar(const std::string& s, unsigned int p
 
 } // namespace dazezir
 // ---- end of framework/random/pattern.cpp ----
+// ---- framework/random/graphs.cpp ----
+// Random trees and graphs: Pruefer decoding, the shaped trees, distinct edge sets by rejection or by their
+// complement, relabelling and orientation.
+
+#include <string>
+
+namespace dazezir {
+
+namespace {
+
+typedef std::vector<std::pair<int, int>> GraphsEdges;
+
+void graphsCheckCount(int n, const char* operation) {
+    if (n <= 0)
+        __dazezir_fail(std::string(operation) + ": n must be positive");
+}
+
+// A set of 64-bit keys with open addressing; the capacity is fixed at construction.
+class GraphsKeySet {
+public:
+    explicit GraphsKeySet(unsigned long long expected) {
+        size_t capacity = 16;
+        while (capacity < 2 * expected + 2)
+            capacity *= 2;
+        keys.assign(capacity, 0);
+        occupied.assign(capacity, false);
+    }
+    // Adds key; false when it was there already.
+    bool insert(unsigned long long key) {
+        const size_t slot = find(key);
+        if (occupied[slot])
+            return false;
+        occupied[slot] = true;
+        keys[slot] = key;
+        return true;
+    }
+    bool contains(unsigned long long key) const { return occupied[find(key)]; }
+
+private:
+    size_t find(unsigned long long key) const {
+        const size_t mask = keys.size() - 1;
+        size_t slot = size_t((key * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
+        while (occupied[slot] && keys[slot] != key)
+            slot = (slot + 1) & mask;
+        return slot;
+    }
+    std::vector<unsigned long long> keys;
+    std::vector<bool> occupied;
+};
+
+// The pairs a graph may use: unordered pairs of distinct vertices of [0, n) (bipartite false), or pairs
+// of [0, n) x [0, n2) (bipartite true). A pair's key is u * width + v.
+struct GraphsPairs {
+    int n;
+    int n2;
+    bool bipartite;
+    unsigned long long width() const { return bipartite ? (unsigned long long)n2 : (unsigned long long)n; }
+    unsigned long long total() const {
+        return bipartite ? (unsigned long long)n * (unsigned long long)n2
+                         : (unsigned long long)n * (unsigned long long)(n - 1) / 2;
+    }
+    unsigned long long key(int u, int v) const {
+        return (unsigned long long)u * width() + (unsigned long long)v;
+    }
+    // One pair drawn as the header describes; false for a loop.
+    bool draw(unsigned long long& drawn) const {
+        int u = rnd.next(n);
+        int v = rnd.next(bipartite ? n2 : n);
+        if (!bipartite) {
+            if (u == v)
+                return false;
+            if (u > v)
+                std::swap(u, v);
+        }
+        drawn = key(u, v);
+        return true;
+    }
+    std::pair<int, int> pairOf(unsigned long long k) const {
+        return std::make_pair(int(k / width()), int(k % width()));
+    }
+};
+
+// Adds count distinct pairs, none of them in taken, to edges (as keys).
+void graphsAddPairs(const GraphsPairs& pairs, unsigned long long count, GraphsKeySet& taken,
+                    std::vector<unsigned long long>& edges) {
+    for (unsigned long long added = 0; added < count;) {
+        unsigned long long drawn = 0;
+        if (pairs.draw(drawn) && taken.insert(drawn)) {
+            edges.push_back(drawn);
+            added++;
+        }
+    }
+}
+
+// count more distinct pairs, none of them among the existing keys: drawn one by one while they are at most
+// half of the free pairs, else the free pairs minus a drawn set of the ones left out, in increasing order.
+std::vector<unsigned long long> graphsChoosePairs(const GraphsPairs& pairs, unsigned long long count,
+                                                  const std::vector<unsigned long long>& existing,
+                                                  const char* operation) {
+    const unsigned long long total = pairs.total();
+    const unsigned long long free = total - existing.size();
+    if (count > free)
+        __dazezir_fail(std::string(operation) + ": " + vtos((unsigned long long)(count + existing.size())) +
+                       " edges do not fit among " + vtos(total) + " pairs of vertices");
+    const bool dense = count > free / 2;
+    // Beyond this, the edges (or, when dense, the pairs to enumerate) could not be held in memory.
+    if (count > 400000000ULL || (dense && total > 800000000ULL))
+        __dazezir_fail(std::string(operation) + ": too many edges (" + vtos(count + existing.size()) + ")");
+    std::vector<unsigned long long> chosen;
+    GraphsKeySet taken(existing.size() + (dense ? free - count : count));
+    for (size_t i = 0; i < existing.size(); i++)
+        taken.insert(existing[i]);
+    if (!dense) {
+        chosen.reserve(size_t(count));
+        graphsAddPairs(pairs, count, taken, chosen);
+        return chosen;
+    }
+    std::vector<unsigned long long> leftOut;
+    graphsAddPairs(pairs, free - count, taken, leftOut);
+    chosen.reserve(size_t(count));
+    for (int u = 0; u < pairs.n; u++)
+        for (int v = pairs.bipartite ? 0 : u + 1; v < (pairs.bipartite ? pairs.n2 : pairs.n); v++)
+            if (!taken.contains(pairs.key(u, v)))
+                chosen.push_back(pairs.key(u, v));
+    return chosen;
+}
+
+GraphsEdges graphsShift(const GraphsEdges& edges, int first) {
+    GraphsEdges shifted(edges);
+    for (size_t i = 0; i < shifted.size(); i++) {
+        shifted[i].first += first;
+        shifted[i].second += first;
+    }
+    return shifted;
+}
+
+// The edges of a tree (from 0) given by the parent of every vertex but the root 0: (parent, v).
+GraphsEdges graphsFromParents(const std::vector<int>& parent, int first) {
+    GraphsEdges edges;
+    edges.reserve(parent.size());
+    for (size_t v = 1; v < parent.size(); v++)
+        edges.push_back(std::make_pair(parent[v] + first, int(v) + first));
+    return edges;
+}
+
+// The Pruefer decoding of a uniformly drawn sequence, from 0.
+GraphsEdges graphsUniformTree(int n) {
+    GraphsEdges edges;
+    if (n < 2)
+        return edges;
+    std::vector<int> code((size_t)(n - 2));
+    for (size_t i = 0; i < code.size(); i++)
+        code[i] = rnd.next(n);
+    std::vector<int> degree((size_t)n, 1);
+    for (size_t i = 0; i < code.size(); i++)
+        degree[size_t(code[i])]++;
+    edges.reserve(size_t(n - 1));
+    // The smallest leaf is found by a pointer that only moves forward, except when removing a leaf makes its
+    // neighbour a leaf below the pointer: that neighbour is then the next leaf at once.
+    int pointer = 0;
+    while (degree[size_t(pointer)] != 1)
+        pointer++;
+    int leaf = pointer;
+    for (size_t i = 0; i < code.size(); i++) {
+        const int neighbour = code[i];
+        edges.push_back(std::make_pair(leaf, neighbour));
+        degree[size_t(leaf)] = 0;
+        if (--degree[size_t(neighbour)] == 1 && neighbour < pointer) {
+            leaf = neighbour;
+        } else {
+            pointer++;
+            while (degree[size_t(pointer)] != 1)
+                pointer++;
+            leaf = pointer;
+        }
+    }
+    edges.push_back(std::make_pair(leaf, n - 1));
+    return edges;
+}
+
+GraphsEdges graphsFromKeys(const GraphsPairs& pairs, const std::vector<unsigned long long>& keys) {
+    GraphsEdges edges;
+    edges.reserve(keys.size());
+    for (size_t i = 0; i < keys.size(); i++)
+        edges.push_back(pairs.pairOf(keys[i]));
+    return edges;
+}
+
+void graphsCheckEdgeCount(long long m, const char* operation) {
+    if (m < 0)
+        __dazezir_fail(std::string(operation) + ": m must be non-negative");
+}
+
+} // namespace
+
+DAZEZIR_INLINE std::vector<std::pair<int, int>> randomTree(int n, int first) {
+    graphsCheckCount(n, "randomTree(n)");
+    return graphsShift(graphsUniformTree(n), first);
+}
+
+DAZEZIR_INLINE std::vector<std::pair<int, int>> pathTree(int n, int first) {
+    graphsCheckCount(n, "pathTree(n)");
+    std::vector<int> parent((size_t)n, 0);
+    for (int v = 1; v < n; v++)
+        parent[size_t(v)] = v - 1;
+    return graphsFromParents(parent, first);
+}
+
+DAZEZIR_INLINE std::vector<std::pair<int, int>> starTree(int n, int first) {
+    graphsCheckCount(n, "starTree(n)");
+    return graphsFromParents(std::vector<int>(size_t(n), 0), first);
+}
+
+DAZEZIR_INLINE std::vector<std::pair<int, int>> caterpillarTree(int n, int spine, int first) {
+    graphsCheckCount(n, "caterpillarTree(n, spine)");
+    if (spine < 1 || spine > n)
+        __dazezir_fail("caterpillarTree(n, spine): spine must be in [1, n]");
+    std::vector<int> parent((size_t)n, 0);
+    for (int v = 1; v < n; v++)
+        parent[size_t(v)] = v < spine ? v - 1 : rnd.next(spine);
+    return graphsFromParents(parent, first);
+}
+
+DAZEZIR_INLINE std::vector<std::pair<int, int>> karyTree(int n, int k, int first) {
+    graphsCheckCount(n, "karyTree(n, k)");
+    if (k < 1)
+        __dazezir_fail("karyTree(n, k): k must be positive");
+    std::vector<int> parent((size_t)n, 0);
+    for (int v = 1; v < n; v++)
+        parent[size_t(v)] = (v - 1) / k;
+    return graphsFromParents(parent, first);
+}
+
+DAZEZIR_INLINE std::vector<std::pair<int, int>> weightedTree(int n, int w, int first) {
+    graphsCheckCount(n, "weightedTree(n, w)");
+    std::vector<int> parent((size_t)n, 0);
+    for (int v = 1; v < n; v++)
+        parent[size_t(v)] = rnd.wnext(v, w);
+    return graphsFromParents(parent, first);
+}
+
+DAZEZIR_INLINE std::vector<std::pair<int, int>> randomGraph(int n, long long m, int first) {
+    graphsCheckCount(n, "randomGraph(n, m)");
+    graphsCheckEdgeCount(m, "randomGraph(n, m)");
+    const GraphsPairs pairs = {n, 0, false};
+    return graphsShift(
+        graphsFromKeys(pairs, graphsChoosePairs(pairs, (unsigned long long)m,
+                                                std::vector<unsigned long long>(), "randomGraph(n, m)")),
+        first);
+}
+
+DAZEZIR_INLINE std::vector<std::pair<int, int>> connectedGraph(int n, long long m, int first) {
+    graphsCheckCount(n, "connectedGraph(n, m)");
+    if (m < (long long)n - 1)
+        __dazezir_fail("connectedGraph(n, m): " + vtos(m) + " edges cannot connect " + vtos(n) + " vertices");
+    const GraphsPairs pairs = {n, 0, false};
+    if ((unsigned long long)m > pairs.total())
+        __dazezir_fail("connectedGraph(n, m): " + vtos(m) + " edges do not fit among " + vtos(pairs.total()) +
+                       " pairs of vertices");
+    GraphsEdges edges = graphsUniformTree(n);
+    std::vector<unsigned long long> treeKeys(edges.size());
+    for (size_t i = 0; i < edges.size(); i++)
+        treeKeys[i] =
+            pairs.key(std::min(edges[i].first, edges[i].second), std::max(edges[i].first, edges[i].second));
+    const GraphsEdges extra =
+        graphsFromKeys(pairs, graphsChoosePairs(pairs, (unsigned long long)m - treeKeys.size(), treeKeys,
+                                                "connectedGraph(n, m)"));
+    edges.insert(edges.end(), extra.begin(), extra.end());
+    return graphsShift(edges, first);
+}
+
+DAZEZIR_INLINE std::vector<std::pair<int, int>> randomDag(int n, long long m, int first) {
+    graphsCheckCount(n, "randomDag(n, m)");
+    return randomGraph(n, m, first);
+}
+
+DAZEZIR_INLINE std::vector<std::pair<int, int>> bipartiteGraph(int n1, int n2, long long m, int first) {
+    if (n1 <= 0 || n2 <= 0)
+        __dazezir_fail("bipartiteGraph(n1, n2, m): n1 and n2 must be positive");
+    graphsCheckEdgeCount(m, "bipartiteGraph(n1, n2, m)");
+    const GraphsPairs pairs = {n1, n2, true};
+    GraphsEdges edges = graphsFromKeys(pairs, graphsChoosePairs(pairs, (unsigned long long)m,
+                                                                std::vector<unsigned long long>(),
+                                                                "bipartiteGraph(n1, n2, m)"));
+    for (size_t i = 0; i < edges.size(); i++) {
+        edges[i].first += first;
+        edges[i].second += first + n1;
+    }
+    return edges;
+}
+
+DAZEZIR_INLINE void relabel(std::vector<std::pair<int, int>>& edges, int n, int first) {
+    const std::vector<int> permutation = rnd.perm(n);
+    for (size_t i = 0; i < edges.size(); i++) {
+        const long long u = (long long)edges[i].first - first, v = (long long)edges[i].second - first;
+        if (u < 0 || u >= n || v < 0 || v >= n)
+            __dazezir_fail("relabel(edges, n): an edge has a vertex outside [" + vtos(first) + ", " +
+                           vtos((long long)first + n - 1) + "]");
+        edges[i] = std::make_pair(first + permutation[size_t(u)], first + permutation[size_t(v)]);
+    }
+}
+
+DAZEZIR_INLINE void flipEdges(std::vector<std::pair<int, int>>& edges) {
+    for (size_t i = 0; i < edges.size(); i++)
+        if (rnd.next(2) == 1)
+            std::swap(edges[i].first, edges[i].second);
+}
+
+} // namespace dazezir
+// ---- end of framework/random/graphs.cpp ----
 // ---- framework/options/options.cpp ----
 // Command-line options: the argument and option tables, their accessors and the typed converters.
-
-#include <cmath>
 
 
 namespace dazezir {
 
 namespace {
 
-// How far parseExponentialOptValue moves the point at most. Beyond it the expanded text would be thousands
-// of characters long (and for exponents near 2^31, gigabytes), which no option value needs.
-const int optionsMaxExponent = 10000;
+// How far parseExponentialOptValue moves the point at most: the expanded text then takes up to 100 MB, and
+// beyond (exponents up to 2^31) it could take gigabytes, more than a program can be sure to hold.
+const int optionsMaxExponent = 100000000;
 
 // Option keys start with an ASCII letter whatever the locale: a byte above 127 is never a letter.
 bool optionsIsKeyLetter(char c) {
@@ -2860,10 +3964,55 @@ bool optionsTextToBool(const std::string& text, bool& value) {
     return false;
 }
 
-// The 32-bit two's complement value of the bit pattern u, computed without an implementation-defined
-// narrowing conversion.
-int optionsWrapToInt(unsigned int u) {
-    return u <= 2147483647u ? int(u) : -int(4294967295u - u) - 1;
+// The value of an integer option text: its magnitude (saturated at 2^64 - 1, with overflow set beyond) and
+// sign; the messages quote s, the text before the exponent was expanded.
+struct OptionsInteger {
+    bool negative;
+    bool overflow;
+    unsigned long long magnitude;
+};
+
+OptionsInteger optionsReadInteger(const std::string& s, bool nonNegative) {
+    const std::string t = parseExponentialOptValue(s);
+    if (t.empty())
+        __dazezir_fail("Opts: expected integer but '" + __dazezir_part(s) + "' found");
+    OptionsInteger value = {false, false, 0};
+    std::string::size_type position = 0;
+    if (t[0] == '-') {
+        if (nonNegative)
+            __dazezir_fail("Opts: expected non-negative integer but '" + __dazezir_part(s) + "' found");
+        value.negative = true;
+        position = 1;
+    }
+    for (; position < t.length(); position++) {
+        if (!optionsIsDigit(t[position]))
+            __dazezir_fail("Opts: expected integer but '" + __dazezir_part(s) + "' found");
+        const unsigned long long digit = (unsigned long long)(t[position] - '0');
+        if (value.magnitude > (~0ULL - digit) / 10)
+            value.overflow = true;
+        else
+            value.magnitude = value.magnitude * 10 + digit;
+    }
+    return value;
+}
+
+// The integer of s when it lies in [-maxNegative, maxPositive]; T's value is formed from the magnitude
+// without a narrowing conversion of a negative number.
+template <typename T>
+T optionsToIntegral(const std::string& s, bool nonNegative, unsigned long long maxPositive,
+                    unsigned long long maxNegative) {
+    const OptionsInteger value = optionsReadInteger(s, nonNegative);
+    if (value.overflow || value.magnitude > (value.negative ? maxNegative : maxPositive))
+        __dazezir_fail("Opts: integer overflow: expected integer but '" + __dazezir_part(s) + "' found");
+    if (!value.negative || value.magnitude == 0)
+        return T(value.magnitude);
+    return T(-T(value.magnitude - 1) - 1);
+}
+
+// The key's entry, recorded as read.
+std::map<std::string, std::string>::const_iterator optionsLookUp(const std::string& key) {
+    optionsReadKeys.insert(key);
+    return __dazezir_opts.find(key);
 }
 
 [[noreturn]] void optionsFailExponential(const std::string& s) {
@@ -2914,6 +4063,7 @@ DAZEZIR_INLINE void prepareOpts(int argc, char** argv) {
     if (argc <= 0)
         __dazezir_fail("Opts: expected argc>=0 but found " + vtos(argc));
     __dazezir_opts.clear();
+    optionsReadKeys.clear();
     const unsigned int count = (unsigned int)argc;
     for (unsigned int index = 1; index < count;)
         index += parseOpt(count, argv, index, __dazezir_opts);
@@ -2932,14 +4082,14 @@ DAZEZIR_INLINE std::string __dazezir_indexToArgv(int index) {
 }
 
 DAZEZIR_INLINE std::string __dazezir_keyToOpts(const std::string& key) {
-    const std::map<std::string, std::string>::const_iterator found = __dazezir_opts.find(key);
+    const std::map<std::string, std::string>::const_iterator found = optionsLookUp(key);
     if (found == __dazezir_opts.end())
         __dazezir_fail("Opts: unknown key '" + __dazezir_part(key) + "'");
     return found->second;
 }
 
 DAZEZIR_INLINE bool has_opt(std::string key) {
-    return __dazezir_opts.count(key) != 0;
+    return optionsLookUp(key) != __dazezir_opts.end();
 }
 
 DAZEZIR_INLINE std::string opt(int index) {
@@ -2958,6 +4108,21 @@ template <> DAZEZIR_INLINE std::string opt<std::string>(const std::string& key) 
     return opt(key);
 }
 
+DAZEZIR_INLINE std::string opt(const std::string& key, const char* defaultValue) {
+    return has_opt(key) ? opt(key) : std::string(defaultValue);
+}
+
+DAZEZIR_INLINE void ensureAllOptionsRead() {
+    std::string unread;
+    for (std::map<std::string, std::string>::const_iterator option = __dazezir_opts.begin();
+         option != __dazezir_opts.end(); ++option) {
+        if (optionsReadKeys.count(option->first) == 0)
+            unread += (unread.empty() ? "'" : ", '") + __dazezir_part(option->first) + "'";
+    }
+    if (!unread.empty())
+        __dazezir_fail("Opts: options given but never read: " + unread);
+}
+
 template <> DAZEZIR_INLINE bool opt<bool>(int index) {
     const std::string text = __dazezir_indexToArgv(index);
     bool value = false;
@@ -2968,7 +4133,7 @@ template <> DAZEZIR_INLINE bool opt<bool>(int index) {
 }
 
 template <> DAZEZIR_INLINE bool opt<bool>(const std::string& key) {
-    const std::map<std::string, std::string>::const_iterator found = __dazezir_opts.find(key);
+    const std::map<std::string, std::string>::const_iterator found = optionsLookUp(key);
     if (found == __dazezir_opts.end())
         return false;
     bool value = false;
@@ -2979,32 +4144,22 @@ template <> DAZEZIR_INLINE bool opt<bool>(const std::string& key) {
 }
 
 template <> DAZEZIR_INLINE int optValueToIntegral<int>(const std::string& s, bool nonNegative) {
-    const std::string t = parseExponentialOptValue(s);
-    if (t.empty())
-        __dazezir_fail("Opts: expected integer but '" + __dazezir_part(s) + "' found");
-    bool negative = false;
-    std::string::size_type position = 0;
-    if (t[0] == '-') {
-        if (nonNegative)
-            __dazezir_fail("Opts: expected non-negative integer but '" + __dazezir_part(s) + "' found");
-        negative = true;
-        position = 1;
-    }
-    // The value is accumulated twice: modulo 2^32 (unsigned, so the wrap-around is defined) and exactly in
-    // extended precision. They agree exactly when the value fits in 32 bits.
-    unsigned int wrapped = 0;
-    long double exact = 0;
-    for (; position < t.length(); position++) {
-        if (!optionsIsDigit(t[position]))
-            __dazezir_fail("Opts: expected integer but '" + __dazezir_part(s) + "' found");
-        const int digit = t[position] - '0';
-        wrapped = wrapped * 10u + (unsigned int)digit;
-        exact = exact * 10 + digit;
-    }
-    const int result = optionsWrapToInt(negative ? 0u - wrapped : wrapped);
-    if (std::fabs((long double)result - (negative ? -exact : exact)) > 0.1L)
-        __dazezir_fail("Opts: integer overflow: expected integer but '" + __dazezir_part(s) + "' found");
-    return result;
+    return optionsToIntegral<int>(s, nonNegative, 2147483647ULL, 2147483648ULL);
+}
+
+template <> DAZEZIR_INLINE long long optValueToIntegral<long long>(const std::string& s, bool nonNegative) {
+    return optionsToIntegral<long long>(s, nonNegative, 9223372036854775807ULL, 9223372036854775808ULL);
+}
+
+template <>
+DAZEZIR_INLINE unsigned int optValueToIntegral<unsigned int>(const std::string& s, bool /*nonNegative*/) {
+    return optionsToIntegral<unsigned int>(s, true, 4294967295ULL, 0);
+}
+
+template <>
+DAZEZIR_INLINE unsigned long long optValueToIntegral<unsigned long long>(const std::string& s,
+                                                                         bool /*nonNegative*/) {
+    return optionsToIntegral<unsigned long long>(s, true, ~0ULL, 0);
 }
 
 DAZEZIR_INLINE long double optValueToLongDouble(const std::string& s) {
@@ -5515,6 +6670,7 @@ __dazezir_ToutWatch __dazezir_toutWatch;
 std::fstream tout;
 std::vector<std::string> __dazezir_argv;
 std::map<std::string, std::string> __dazezir_opts;
+std::set<std::string> optionsReadKeys;
 
 } // namespace dazezir
 // ---- end of framework/run/globals.cpp ----

@@ -12,6 +12,7 @@
 #include "run/platform.h"
 #include "random/random_source.h"
 #include "random/pattern.h"
+#include "random/graphs.h"
 #include "options/options.h"
 #include "streams/char_sources.h"
 #include "streams/in_stream.h"
@@ -34,6 +35,7 @@ using dazezir::__dazezir_print_one;
 using dazezir::compress;
 using dazezir::englishEnding;
 using dazezir::format;
+using dazezir::join;
 using dazezir::lowerCase;
 using dazezir::println;
 using dazezir::removeDoubleTrailingZeroes;
@@ -82,17 +84,30 @@ using dazezir::unsetTestCase;
 
 // Randomness.
 using dazezir::__pattern_isCommandChar;
+using dazezir::bipartiteGraph;
+using dazezir::caterpillarTree;
+using dazezir::connectedGraph;
+using dazezir::flipEdges;
+using dazezir::karyTree;
+using dazezir::pathTree;
 using dazezir::pattern;
 using dazezir::random_t;
+using dazezir::randomDag;
+using dazezir::randomGraph;
+using dazezir::randomTree;
 using dazezir::registerGen;
+using dazezir::relabel;
 using dazezir::rnd;
 using dazezir::shuffle;
+using dazezir::starTree;
+using dazezir::weightedTree;
 
 // Options.
 using dazezir::__dazezir_argv;
 using dazezir::__dazezir_indexToArgv;
 using dazezir::__dazezir_keyToOpts;
 using dazezir::__dazezir_opts;
+using dazezir::ensureAllOptionsRead;
 using dazezir::getOptType;
 using dazezir::has_opt;
 using dazezir::opt;

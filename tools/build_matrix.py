@@ -7,7 +7,7 @@ Builds: g++ and clang++, C++11 14 17 20 23, -O0 and -O2, 64-bit and -m32 (40 bui
 -O0, clang++ C++20 -O2, g++ C++17 -O2 -m32. Each program is compiled alone ("-I dist", nothing to link)
 with -Wall -Wextra -Werror: a warning is a build failure.
 
-Programs: generator/main.cpp and the examples named in PROGRAMS. Their inputs are made in build-matrix/inputs/
+Programs: generator/main.cpp and the examples named in PROGRAMS (the toolkit generator among them). Their inputs are made in build-matrix/inputs/
 by the reference build of the generator (make_inputs). Each run starts in an empty folder of its own
 (build-matrix/runs/BUILD/CASE/, the inputs linked as in/), with the program name as argv[0] and a CPU-time
 limit. Everything it leaves there (stdout, stderr, exit-code and any file it wrote) must equal, byte for byte,
@@ -38,6 +38,7 @@ PROGRAMS = {
     "validator": "examples/validator.cpp",
     "checker": "examples/checker.cpp",
     "interactor": "examples/interactor.cpp",
+    "toolkit": "examples/generator.cpp",
 }
 
 STANDARD_SPELLINGS = {"11": ["c++11"], "14": ["c++14"], "17": ["c++17"], "20": ["c++20", "c++2a"],
@@ -138,6 +139,21 @@ def generator_cases():
     # Only where the count passes the record vector's max_size() (2^28 records in 32 bits): the generator
     # must fail in order, not abort. A 64-bit build would go on to write gigabytes.
     cases.append(Case("generator", None, ["400000000", "300000000"], bits=32))
+    return cases
+
+
+def toolkit_cases():
+    """The toolkit generator: every kind of network, weights on both sides of the loop limit, huge 64-bit
+    lengths, many parcels, and its failures."""
+    cases = [Case("toolkit", None, ["-n", "40", "-m", "120", "-q", "10", "-kind", kind, "-weight", "3"])
+             for kind in ["random", "sparse", "tree", "path", "star", "caterpillar", "binary", "weighted", "dag",
+                          "bipartite"]]
+    for args in [["-n", "700", "-m", "244650", "-q", "500", "-kind", "random", "-parcels", "1e18",
+                  "-max-length", "9e18"],
+                 ["-n", "20000", "-m", "40000", "-q", "1000", "-kind", "random", "-weight", "-1000000"],
+                 ["-n", "5000", "-kind", "weighted", "-weight", "2147483647", "-q", "5", "-hide", "false"],
+                 ["-n", "5", "-kindd", "tree"], ["-n", "5", "-m", "11"]]:
+        cases.append(Case("toolkit", None, args))
     return cases
 
 
@@ -300,7 +316,7 @@ def main():
         return next((b for b in builds if (WORK / "bin" / b.name / program).exists() and
                      (bits == "any" or b.bits == bits)), None)
 
-    cases = generator_cases()
+    cases = generator_cases() + (toolkit_cases() if "toolkit" in programs else [])
     problems = []
     if reference("generator", "any") is not None:
         make_inputs(WORK / "bin" / reference("generator", "any").name / "generator")

@@ -40,5 +40,6 @@ __dazezir_ToutWatch __dazezir_toutWatch;
 std::fstream tout;
 std::vector<std::string> __dazezir_argv;
 std::map<std::string, std::string> __dazezir_opts;
+std::set<std::string> optionsReadKeys;
 
 } // namespace dazezir

@@ -231,6 +231,37 @@ DAZEZIR_INLINE void println(const char* a, const char* b) {
     std::cout << std::endl;
 }
 
+DAZEZIR_INLINE void TextSink::spill(bool final) {
+    if (toStandardOutput && (final || text.size() >= 65536)) {
+        std::cout.write(text.data(), std::streamsize(text.size()));
+        text.clear();
+    }
+}
+
+DAZEZIR_INLINE void textAppendInteger(std::string& text, unsigned long long magnitude, bool negative) {
+    char digits[24];
+    int length = 0;
+    do {
+        digits[length++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative)
+        text += '-';
+    while (length > 0)
+        text += digits[--length];
+}
+
+DAZEZIR_INLINE void textAppendReal(std::string& text, double value) {
+    text += vtos(value);
+}
+
+DAZEZIR_INLINE void textAppendText(TextSink& sink, const char* value) {
+    if (value != NULL)
+        sink.text += value;
+    else if (sink.toStandardOutput)
+        std::cout.setstate(std::ios::badbit);
+}
+
 DAZEZIR_INLINE void __dazezir_print_one(const std::string& s) {
     std::cout << s;
 }
