@@ -5451,8 +5451,8 @@ void registerNativeInteractor(int argc, char* argv[]) {
         ans.init(argv[3], _answer);
 }
 
-// input-file answer-file feedback-dir [arguments...]: the test-output file goes inside the feedback directory,
-// and the answer file is only read.
+// input-file answer-file feedback-dir [arguments...]: the test-output file goes inside the feedback
+// directory, and the answer file is only read.
 void registerPackageInteractor(int argc, char* argv[]) {
     if (argc < 4)
         quit(_fail, usagePrefix + packageUsage);
