@@ -387,7 +387,9 @@ void ensureNamed(const char* conditionText, bool condition, const std::string& m
 // Reports a failure of the program or of a caller: verdict _fail with the message.
 [[noreturn]] void __dazezir_fail(const std::string& message);
 
-// The exit code of a verdict: 0 ok, 1 wrong answer, 2 presentation error, 3 failure, 7 points, n for _pc(n).
+// The exit code of a verdict in the native convention: 0 ok, 1 wrong answer, 2 presentation error,
+// 3 failure, 7 points, n for _pc(n). The code a run ends with also depends on the judge profile and the
+// exit-code macros (run/delivery.h).
 int resultExitCode(TResult r);
 
 // Ends the process with the exit code. Inside exit-time handlers it flushes the standard streams and ends
@@ -412,7 +414,8 @@ std::string __dazezir_toPrintableMessage(const std::string& message);
 #endif
 // ---- end of framework/run/verdicts.h ----
 // ---- framework/run/platform.h ----
-// The platform layer: console colours and untranslated handles, realised with what the platform offers.
+// The platform layer: console colours, untranslated handles, and the few file-system and handle calls the
+// judge profiles need, realised with what the platform offers.
 #ifndef DAZEZIR_RUN_PLATFORM_H
 #define DAZEZIR_RUN_PLATFORM_H
 
@@ -428,6 +431,16 @@ void __dazezir_setConsoleAttribute(unsigned short attribute);
 
 // Switches the handle's descriptor to untranslated mode where the C runtime translates line ends.
 void __dazezir_setUntranslatedMode(std::FILE* file);
+
+// Whether path names an existing directory.
+bool __dazezir_isDirectory(const char* path);
+
+// A new handle for writing on a duplicate of file's descriptor, so that it still reaches the same place
+// after file itself is reopened elsewhere; NULL when no duplicate can be made.
+std::FILE* __dazezir_duplicateForWriting(std::FILE* file);
+
+// Lets a write to a pipe or FIFO whose reader has gone fail with an error instead of ending the process.
+void __dazezir_ignoreBrokenPipe();
 
 } // namespace dazezir
 
@@ -1432,6 +1445,9 @@ public:
     // empty input, lenient or strict.
     void init(std::string fileName, TMode mode);
     void init(std::FILE* f, TMode mode);
+    // Opens a handle that is already open and is not a standard one (a FIFO to another process), read one
+    // getc at a time so that it never waits for more than the next character; name is shown in messages.
+    void initHandle(std::FILE* f, const std::string& name, TMode mode);
     // (Re)opens the source from its start: the named file, or the handle given for a standard handle.
     void reset(std::FILE* file = NULL);
     void close();
@@ -1787,6 +1803,71 @@ void __dazezir_writeResultFile(InStream& stream, TResult result, const std::stri
 
 #endif
 // ---- end of framework/run/result_file.h ----
+// ---- framework/run/delivery.h ----
+// Verdict delivery: how a verdict the quit sequence reached leaves the process under the judge profile in
+// force (console and result file, feedback files, the outcome line, the exit code).
+//
+// A profile changes only this and how the registrations read the command line; the verdict, its message and
+// the turning of verdicts by stream role are the same in every profile. The profile and the exit-code macros
+// are read where delivery.cpp is compiled: in a one-file program that is the program itself (so -D flags and
+// a #define before the include work); the modular library reads them when it is built.
+#ifndef DAZEZIR_RUN_DELIVERY_H
+#define DAZEZIR_RUN_DELIVERY_H
+
+#include <cstdio>
+#include <string>
+
+
+namespace dazezir {
+
+// The judge conventions a program can speak.
+enum TJudgeProfile { _nativeProfile, _packageProfile, _cmsProfile, _ejudgeProfile };
+
+// The profile in force; the registrations set it, a program that never registers keeps the native one.
+extern TJudgeProfile judgeProfile;
+
+// Under the problem-package profile: the feedback directory, ending with a path separator; empty when the
+// feedback files are not written.
+extern std::string feedbackDir;
+
+// Under the CMS profile: where the outcome line goes when standard output is taken by the contestant's FIFO
+// (the real standard output, duplicated); NULL means standard output itself.
+extern std::FILE* __dazezir_outcomeFile;
+
+// What the quit sequence learnt about the reported verdict beyond its value: a presentation error that was
+// an unexpected end of the contestant's output, or a failure that was raised on the test input (for a
+// validator: a rejected input rather than a bug).
+struct VerdictCause {
+    bool unexpectedEof;
+    bool inputRejected;
+};
+
+extern VerdictCause verdictCause;
+
+// The profile selected by the macros DAZEZIR_JUDGE_PACKAGE, DAZEZIR_JUDGE_CMS and EJUDGE where the framework
+// is compiled; native when none is defined.
+TJudgeProfile builtJudgeProfile();
+
+// Sends the reported verdict (word, colour and message as the quit sequence chose them) to the channels of
+// the profile in force. A channel that cannot be written restarts the quit sequence on stream with _fail.
+void __dazezir_deliverVerdict(InStream& stream, TResult result, const std::string& word, unsigned short color,
+                              const std::string& message);
+
+// The last step of the quit sequence: the closing line of a run with a result file, then the exit code of
+// the reported verdict under the profile in force.
+[[noreturn]] void __dazezir_endDelivery(TResult result);
+
+// The exit code of a reported verdict under the profile in force and the exit-code macros.
+int __dazezir_deliveryExitCode(TResult result);
+
+// Called by the finalize guard when the process exits without a verdict: under the problem-package profile a
+// validator that got there accepted its input, which that convention reports with exit code 42.
+void __dazezir_deliverNormalEnd();
+
+} // namespace dazezir
+
+#endif
+// ---- end of framework/run/delivery.h ----
 // ---- framework/run/points.h ----
 // Points, partial verdicts and expected-but-found verdicts: convenience verdicts on top of the quit sequence.
 #ifndef DAZEZIR_RUN_POINTS_H
@@ -1804,6 +1885,9 @@ extern double __dazezir_points;
 inline TResult _pc(int n) {
     return TResult(_partially + n);
 }
+
+// The text of a points value as verdicts show it: up to ten decimals, trailing zeroes removed ("2.5").
+std::string __dazezir_scoreText(double points);
 
 [[noreturn]] void __dazezir_quitp(double points, const char* message);
 [[noreturn]] void __dazezir_quitp(int points, const char* message);
@@ -1955,7 +2039,9 @@ extern std::fstream tout;
 // Closes tout when it is open and still exists (the last step of the quit sequence).
 void __dazezir_closeTestOutput();
 
-// Checker: registerDazezirCmd(argc, argv) with input-file output-file answer-file [report-file [-appes]].
+// Checker: registerDazezirCmd(argc, argv) with input-file output-file answer-file [report-file [-appes]];
+// under the judge profiles the command line of that judge (docs/judges.md), and the extra arguments become
+// readable with opt and has_opt.
 void registerDazezirCmd(int argc, char* argv[]);
 
 // A checker's own arguments (a tolerance, flags), given after "--" on its command line:
@@ -1968,13 +2054,14 @@ std::vector<std::string> checkerArguments(int& argc, char* argv[]);
 void registerDazezir(int argc, ...);
 
 // Interactor: input-file output-file [answer-file [report-file [-appes]]]; the contestant's output is read
-// from standard input.
+// from standard input. Under the judge profiles the command line of that judge (docs/judges.md).
 void registerInteraction(int argc, char* argv[]);
 
 // Validator reading standard input strictly.
 void registerValidation();
 
-// Validator with the options --testset, --group and --testOverviewLogFileName.
+// Validator with the options --testset, --group and --testOverviewLogFileName; every argument is also
+// readable with opt and has_opt (max_n=1000 included).
 void registerValidation(int argc, char* argv[]);
 
 // Sends further standard output to the file named by the test number.
@@ -2588,28 +2675,26 @@ DAZEZIR_INLINE void InStream::quit(TResult result, const char* msg) {
     }
 
     if (mode == _output) {
-        if (result == _unexpected_eof)
+        if (result == _unexpected_eof) {
             result = _pe;
-        else if (acceptsOutput(result) && dazezirMode != _interactor && !ouf.seekEof())
+            verdictCause.unexpectedEof = true;
+        } else if (acceptsOutput(result) && dazezirMode != _interactor && !ouf.seekEof())
             quits(_extra_data, "Extra information in the output file");
     } else if (result != _fail) {
         message = __dazezir_appendMessage(message, streamName);
         if (mode == _input && dazezirMode == _validator && lastReadLine != -1)
             message = __dazezir_appendMessage(message, "line " + vtos(lastReadLine));
+        verdictCause.inputRejected = true;
         quits(_fail, message);
     }
 
     VerdictWord word;
     if (!wordFor(result, word))
         quits(_fail, "What is the code ??? ");
-    quitscrS(word.color, word.word);
     result = word.reported;
 
-    if (!resultName.empty())
-        __dazezir_writeResultFile(*this, result, message);
-
-    quitscrS(7, __dazezir_toPrintableMessage(message));
-    std::fprintf(stderr, "\n");
+    // The channels and the exit code depend on the judge profile; the verdict and message do not.
+    __dazezir_deliverVerdict(*this, result, word.word, word.color, message);
 
     inf.close();
     ouf.close();
@@ -2617,9 +2702,7 @@ DAZEZIR_INLINE void InStream::quit(TResult result, const char* msg) {
     __dazezir_closeTestOutput();
 
     textColor(7);
-    if (!resultName.empty())
-        std::fprintf(stderr, "See file to check exit message\n");
-    halt(resultExitCode(result));
+    __dazezir_endDelivery(result);
 }
 
 DAZEZIR_INLINE void InStream::quits(TResult result, std::string msg) {
@@ -2700,9 +2783,12 @@ DAZEZIR_INLINE void __dazezir_fail(const std::string& message) {
 } // namespace dazezir
 // ---- end of framework/run/verdicts.cpp ----
 // ---- framework/run/platform.cpp ----
-// The platform layer: console colours and untranslated handles.
+// The platform layer: console colours, untranslated handles, directories and duplicated handles.
 
+#include <csignal>
 #include <cstdlib>
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -2710,9 +2796,9 @@ DAZEZIR_INLINE void __dazezir_fail(const std::string& message) {
 #include <windows.h>
 #else
 #include <unistd.h>
+#endif
 
 namespace dazezir {
-#endif
 
 #if defined(_WIN32)
 
@@ -2724,6 +2810,18 @@ DAZEZIR_INLINE void __dazezir_setUntranslatedMode(std::FILE* file) {
     if (file != NULL)
         _setmode(_fileno(file), 0x8000);
 }
+
+DAZEZIR_INLINE bool __dazezir_isDirectory(const char* path) {
+    struct _stat status;
+    return path != NULL && _stat(path, &status) == 0 && (status.st_mode & _S_IFDIR) != 0;
+}
+
+DAZEZIR_INLINE std::FILE* __dazezir_duplicateForWriting(std::FILE* file) {
+    const int descriptor = _dup(_fileno(file));
+    return descriptor < 0 ? NULL : _fdopen(descriptor, "w");
+}
+
+DAZEZIR_INLINE void __dazezir_ignoreBrokenPipe() {}
 
 #else
 
@@ -2750,6 +2848,20 @@ DAZEZIR_INLINE void __dazezir_setConsoleAttribute(unsigned short attribute) {
 
 // Line ends are never translated here: every byte already reaches the reader unchanged.
 DAZEZIR_INLINE void __dazezir_setUntranslatedMode(std::FILE*) {}
+
+DAZEZIR_INLINE bool __dazezir_isDirectory(const char* path) {
+    struct stat status;
+    return path != NULL && stat(path, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+DAZEZIR_INLINE std::FILE* __dazezir_duplicateForWriting(std::FILE* file) {
+    const int descriptor = dup(fileno(file));
+    return descriptor < 0 ? NULL : fdopen(descriptor, "w");
+}
+
+DAZEZIR_INLINE void __dazezir_ignoreBrokenPipe() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
 
 #endif
 
@@ -4568,6 +4680,18 @@ DAZEZIR_INLINE void InStream::init(std::FILE* f, TMode mode) {
     reset(f);
 }
 
+DAZEZIR_INLINE void InStream::initHandle(std::FILE* f, const std::string& name, TMode mode) {
+    inStreamCloseBeforeInit(*this);
+    streamName = name;
+    standardHandle = false;
+    this->mode = mode;
+    opened = f != NULL;
+    if (f == NULL)
+        return;
+    __dazezir_set_binary(f);
+    reader = new FileInputStreamReader(f, name);
+}
+
 DAZEZIR_INLINE void InStream::reset(std::FILE* file) {
     if (opened && standardHandle)
         quit(_fail, "Can't reset standard handle");
@@ -6108,7 +6232,7 @@ void writeOpeningElement(InStream& stream, std::FILE* file, TResult result) {
             std::fclose(file);
             stream.quit(_fail, "Expected points, but infinity found");
         }
-        const std::string points = removeDoubleTrailingZeroes(format("%.10f", __dazezir_points));
+        const std::string points = __dazezir_scoreText(__dazezir_points);
         std::fprintf(file, "<result outcome = \"%s\" points = \"%s\">", outcomes[_points].c_str(),
                      points.c_str());
     } else {
@@ -6137,6 +6261,266 @@ DAZEZIR_INLINE void __dazezir_writeResultFile(InStream& stream, TResult result, 
 
 } // namespace dazezir
 // ---- end of framework/run/result_file.cpp ----
+// ---- framework/run/delivery.cpp ----
+// Verdict delivery under the judge profiles: the profile and exit-code macros, and each profile's channels.
+
+#include <cfloat>
+
+
+namespace dazezir {
+
+#if defined(DAZEZIR_JUDGE_CMS) + defined(DAZEZIR_JUDGE_PACKAGE) + defined(EJUDGE) > 1
+#error "define at most one of DAZEZIR_JUDGE_PACKAGE, DAZEZIR_JUDGE_CMS and EJUDGE"
+#endif
+
+namespace {
+
+// Exit codes of the native and ejudge profiles. Each can be set with its macro; EJUDGE changes the defaults
+// of the verdict codes to ejudge's own, TESTSYS the base of partial verdicts to 50.
+struct DeliveryExitCodes {
+    int ok;
+    int wrongAnswer;
+    int presentationError;
+    int failure;
+    int points;
+    // The code of an unexpected end of the contestant's output, or -1 to report it as a presentation error.
+    int unexpectedEof;
+    // Partial grade n exits partialBase + n; -1: with the points code.
+    int partialBase;
+};
+
+DeliveryExitCodes deliveryExitCodes() {
+    DeliveryExitCodes codes = {0, 1, 2, 3, 7, -1, 0};
+#if defined(EJUDGE)
+    codes.wrongAnswer = 5;
+    codes.presentationError = 4;
+    codes.failure = 6;
+    codes.partialBase = -1;
+#endif
+#if defined(TESTSYS)
+    codes.partialBase = 50;
+#endif
+#if defined(OK_EXIT_CODE)
+    codes.ok = OK_EXIT_CODE;
+#endif
+#if defined(WA_EXIT_CODE)
+    codes.wrongAnswer = WA_EXIT_CODE;
+#endif
+#if defined(PE_EXIT_CODE)
+    codes.presentationError = PE_EXIT_CODE;
+#endif
+#if defined(FAIL_EXIT_CODE)
+    codes.failure = FAIL_EXIT_CODE;
+#endif
+#if defined(POINTS_EXIT_CODE)
+    codes.points = POINTS_EXIT_CODE;
+#endif
+#if defined(PC_BASE_EXIT_CODE)
+    codes.partialBase = PC_BASE_EXIT_CODE;
+#endif
+#if defined(ENABLE_UNEXPECTED_EOF)
+#if defined(UNEXPECTED_EOF_EXIT_CODE)
+    codes.unexpectedEof = UNEXPECTED_EOF_EXIT_CODE;
+#else
+    codes.unexpectedEof = 8;
+#endif
+#endif
+    return codes;
+}
+
+// The problem-package convention: 42 accepted, 43 rejected, anything else a failure of the program.
+const int deliveryPackageAccepted = 42;
+const int deliveryPackageRejected = 43;
+// The failure code of the problem-package and CMS profiles, whose judges fix the other codes.
+const int deliveryJudgeFailure = 3;
+
+// Set once the quit sequence hands over its exit code, so that the exit-time handlers that run then do not
+// report a verdict-less end as well.
+bool deliveryVerdictReported = false;
+
+bool deliveryIsScored(TResult result) {
+    return result == _points || result > 15;
+}
+
+// The score of a points or partial verdict as the problem-package and ejudge profiles report it: the points
+// value, or the grade of a partial verdict. A points value that is not finite cannot be reported.
+std::string deliveryScore(InStream& stream, TResult result) {
+    if (result != _points)
+        return vtos(int(result) - _partially);
+    if (!(__dazezir_points >= -DBL_MAX && __dazezir_points <= DBL_MAX))
+        stream.quit(_fail, "Expected points, but infinity found");
+    return __dazezir_scoreText(__dazezir_points);
+}
+
+// The CMS outcome: 1.0 accepted, 0.0 rejected, the points value, and grade n of a partial verdict read as n
+// percent (0.5 for grade 50), 1.0 from grade 100 on. Made from the grade's digits, without floating point.
+std::string deliveryCmsOutcome(InStream& stream, TResult result) {
+    if (result == _ok)
+        return "1.0";
+    if (result == _points)
+        return deliveryScore(stream, result);
+    if (result < _partially)
+        return "0.0";
+    const int grade = int(result) - _partially;
+    if (grade >= 100)
+        return "1.0";
+    std::string fraction = vtos(grade / 10) + vtos(grade % 10);
+    if (fraction[1] == '0')
+        fraction.erase(1);
+    return "0." + fraction;
+}
+
+// The CMS message line for a verdict whose message is empty: the texts CMS shows translated.
+std::string deliveryCmsStandardMessage(TResult result) {
+    if (result == _ok)
+        return "translate:success";
+    return deliveryIsScored(result) ? "translate:partial" : "translate:wrong";
+}
+
+// The native console and result file: the verdict word and message on standard error, or the result file.
+void deliveryConsole(InStream& stream, TResult result, const std::string& word, unsigned short color,
+                     const std::string& message) {
+    InStream::quitscrS(color, word);
+    if (!resultName.empty())
+        __dazezir_writeResultFile(stream, result, message);
+    InStream::quitscrS(7, __dazezir_toPrintableMessage(message));
+    std::fprintf(stderr, "\n");
+}
+
+[[noreturn]] void deliveryFailToWrite(InStream& stream, const std::string& path) {
+    feedbackDir = "";
+    verdictCause = VerdictCause();
+    stream.quits(_fail, "Can not write to the feedback file '" + path + "'");
+}
+
+void deliveryWriteFeedbackFile(InStream& stream, const std::string& name, const char* openMode,
+                               const std::string& text) {
+    const std::string path = feedbackDir + name;
+    std::FILE* file = std::fopen(path.c_str(), openMode);
+    if (file == NULL)
+        deliveryFailToWrite(stream, path);
+    const bool written = std::fputs(text.c_str(), file) >= 0;
+    if (std::fclose(file) != 0 || !written)
+        deliveryFailToWrite(stream, path);
+}
+
+// The problem-package feedback files: the verdict line appended to judgemessage.txt (passes of a multi-pass
+// problem add to it) and the score of a points or partial verdict in score.txt. Then the console as native.
+void deliveryPackage(InStream& stream, TResult result, const std::string& word, unsigned short color,
+                     const std::string& message) {
+    if (!feedbackDir.empty()) {
+        const std::string score = deliveryIsScored(result) ? deliveryScore(stream, result) : "";
+        deliveryWriteFeedbackFile(stream, "judgemessage.txt", "a",
+                                  word + __dazezir_toPrintableMessage(message) + "\n");
+        if (deliveryIsScored(result))
+            deliveryWriteFeedbackFile(stream, "score.txt", "w", score + "\n");
+    }
+    deliveryConsole(stream, result, word, color, message);
+}
+
+// CMS: the outcome line on standard output and the verdict line on standard error; a failure of the
+// program is reported on the console only, and its exit code tells CMS that the evaluation failed.
+void deliveryCms(InStream& stream, TResult result, const std::string& word, unsigned short color,
+                 const std::string& message) {
+    if (result == _fail) {
+        deliveryConsole(stream, result, word, color, message);
+        return;
+    }
+    const std::string outcome = deliveryCmsOutcome(stream, result);
+    std::FILE* outcomeFile = __dazezir_outcomeFile == NULL ? stdout : __dazezir_outcomeFile;
+    std::fflush(stdout);
+    std::fprintf(outcomeFile, "%s\n", outcome.c_str());
+    std::fflush(outcomeFile);
+    if (message.empty())
+        std::fprintf(stderr, "%s\n", deliveryCmsStandardMessage(result).c_str());
+    else
+        deliveryConsole(stream, result, word, color, message);
+}
+
+// ejudge: the native console, and the score of a checker's points or partial verdict on standard output
+// (an interactor's standard output is the contestant's input, so it gets none).
+void deliveryEjudge(InStream& stream, TResult result, const std::string& word, unsigned short color,
+                    const std::string& message) {
+    const bool scoreLine = dazezirMode == _checker && deliveryIsScored(result);
+    const std::string score = scoreLine ? deliveryScore(stream, result) : "";
+    deliveryConsole(stream, result, word, color, message);
+    if (scoreLine)
+        std::printf("%s\n", score.c_str());
+}
+
+} // namespace
+
+DAZEZIR_INLINE TJudgeProfile builtJudgeProfile() {
+#if defined(DAZEZIR_JUDGE_CMS)
+    return _cmsProfile;
+#elif defined(DAZEZIR_JUDGE_PACKAGE)
+    return _packageProfile;
+#elif defined(EJUDGE)
+    return _ejudgeProfile;
+#else
+    return _nativeProfile;
+#endif
+}
+
+DAZEZIR_INLINE void __dazezir_deliverVerdict(InStream& stream, TResult result, const std::string& word,
+                                             unsigned short color, const std::string& message) {
+    switch (judgeProfile) {
+    case _packageProfile:
+        deliveryPackage(stream, result, word, color, message);
+        break;
+    case _cmsProfile:
+        deliveryCms(stream, result, word, color, message);
+        break;
+    case _ejudgeProfile:
+        deliveryEjudge(stream, result, word, color, message);
+        break;
+    default:
+        deliveryConsole(stream, result, word, color, message);
+        break;
+    }
+}
+
+DAZEZIR_INLINE int __dazezir_deliveryExitCode(TResult result) {
+    if (judgeProfile == _packageProfile) {
+        if (result == _fail)
+            return dazezirMode == _validator && verdictCause.inputRejected ? deliveryPackageRejected
+                                                                           : deliveryJudgeFailure;
+        return result == _wa || result == _pe ? deliveryPackageRejected : deliveryPackageAccepted;
+    }
+    if (judgeProfile == _cmsProfile)
+        return result == _fail ? deliveryJudgeFailure : 0;
+    const DeliveryExitCodes codes = deliveryExitCodes();
+    switch (result) {
+    case _ok:
+        return codes.ok;
+    case _wa:
+        return codes.wrongAnswer;
+    case _pe:
+        return verdictCause.unexpectedEof && codes.unexpectedEof >= 0 ? codes.unexpectedEof
+                                                                      : codes.presentationError;
+    case _points:
+        return codes.points;
+    default:
+        if (result > 15)
+            return codes.partialBase < 0 ? codes.points : codes.partialBase + int(result) - _partially;
+        return codes.failure;
+    }
+}
+
+DAZEZIR_INLINE void __dazezir_endDelivery(TResult result) {
+    if (!resultName.empty())
+        std::fprintf(stderr, "See file to check exit message\n");
+    deliveryVerdictReported = true;
+    halt(__dazezir_deliveryExitCode(result));
+}
+
+DAZEZIR_INLINE void __dazezir_deliverNormalEnd() {
+    if (!deliveryVerdictReported && judgeProfile == _packageProfile && dazezirMode == _validator)
+        halt(deliveryPackageAccepted);
+}
+
+} // namespace dazezir
+// ---- end of framework/run/delivery.cpp ----
 // ---- framework/run/points.cpp ----
 // Points, partial verdicts and expected-but-found verdicts.
 
@@ -6145,9 +6529,13 @@ DAZEZIR_INLINE void __dazezir_writeResultFile(InStream& stream, TResult result, 
 
 namespace dazezir {
 
+DAZEZIR_INLINE std::string __dazezir_scoreText(double points) {
+    return removeDoubleTrailingZeroes(format("%.10f", points));
+}
+
 DAZEZIR_INLINE void __dazezir_quitp(double points, const char* message) {
     __dazezir_points = points;
-    const std::string score = removeDoubleTrailingZeroes(format("%.10f", points));
+    const std::string score = __dazezir_scoreText(points);
     quit(_points, message == NULL || *message == 0 ? score : score + " " + message);
 }
 
@@ -6468,6 +6856,7 @@ DAZEZIR_INLINE void __dazezir_help() {
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <vector>
 
 
@@ -6481,6 +6870,13 @@ const std::string interactorUsage = "<input-file> <output-file> [<answer-file> [
 const std::string helpHint = "\nUse \"--help\" to get help information";
 const std::string validatorUsage = "Validator must be run with the following arguments: "
                                    "[--testset testset] [--group group] [--testOverviewLogFileName fileName]";
+const std::string packageUsage = "<input-file> <answer-file> <feedback-dir> [<argument>...] < <output>";
+const std::string cmsCheckerUsage = "<input-file> <correct-output> <contestant-output> [<argument>...]";
+const std::string cmsManagerUsage = "<fifo-from-user> <fifo-to-user> [<argument>...] < <input-file>";
+const std::string ejudgeCheckerUsage = "<input-file> <output-file> <answer-file> [<ignored>...]";
+const std::string ejudgeInteractorUsage = "<input-file> <output-file> [<answer-file> [<ignored>...]]";
+// The problem-package interactor's test-output file, inside the feedback directory.
+const char* const packageTestOutputName = "testoutput.txt";
 
 bool equals(const char* argument, const char* text) {
     return argument != NULL && std::strcmp(argument, text) == 0;
@@ -6501,6 +6897,155 @@ void takeResultSettings(int argc, char* argv[], const std::string& usage) {
     appesMode = argc == 6;
 }
 
+// The profile of a checker or interactor run: the one it was built with, except that a native build given
+// an existing directory as its third argument is being run the problem-package way (that argument is the
+// feedback directory, the second one the answer file, which must not be written over).
+TJudgeProfile rolesProfileFor(int argc, char* argv[]) {
+    const TJudgeProfile built = builtJudgeProfile();
+    if (built == _nativeProfile && argc >= 4 && __dazezir_isDirectory(argv[3]))
+        return _packageProfile;
+    return built;
+}
+
+// Makes the arguments from argv[first] on readable with has_opt and opt: by index (opt(1) is argv[first],
+// opt(0) the program) and by key. Keys come from -key value, --key=value and -k5 as for generators, and from
+// words key=value without dashes, as the problem-package format writes them, read as -key=value.
+void rolesTakeOptions(int argc, char* argv[], int first) {
+    std::vector<char*> arguments(1, argc > 0 ? argv[0] : (char*)NULL);
+    for (int i = first; i < argc; i++)
+        arguments.push_back(argv[i]);
+    prepareOpts(int(arguments.size()), &arguments[0]);
+    std::map<std::string, std::string> options;
+    const unsigned int count = (unsigned int)arguments.size();
+    for (unsigned int index = 1; index < count;) {
+        const char* word = arguments[index];
+        if (getOptType(arguments[index]) == 0 && word != NULL && std::strchr(word, '=') != NULL) {
+            std::string dashed = std::string("-") + word;
+            char* asOption[2] = {NULL, &dashed[0]};
+            if (getOptType(asOption[1]) == 1)
+                parseOpt(2, asOption, 1, options);
+        }
+        index += parseOpt(count, &arguments[0], index, options);
+    }
+    __dazezir_opts.swap(options);
+}
+
+// Problem package: the feedback directory, where the verdict is reported from now on.
+void takeFeedbackDir(const char* path) {
+    if (!__dazezir_isDirectory(path))
+        quit(_fail, std::string("The feedback directory '") + path + "' is not a directory");
+    feedbackDir = path;
+    if (feedbackDir[feedbackDir.size() - 1] != '/' && feedbackDir[feedbackDir.size() - 1] != '\\')
+        feedbackDir += '/';
+}
+
+void openTestOutput(const std::string& name) {
+    tout.open(name.c_str(), std::ios_base::out);
+    if (tout.fail() || !tout.is_open())
+        quit(_fail, "Can not write to the test-output-file '" + name + "'");
+}
+
+void registerNativeChecker(int argc, char* argv[]) {
+    if (argc < 4 || argc > 6)
+        quit(_fail, usagePrefix + checkerUsage + helpHint);
+    takeResultSettings(argc, argv, checkerUsage);
+    inf.init(argv[1], _input);
+    ouf.init(argv[2], _output);
+    ans.init(argv[3], _answer);
+}
+
+// input-file answer-file feedback-dir [arguments...], the contestant's output on standard input.
+void registerPackageChecker(int argc, char* argv[]) {
+    if (argc < 4)
+        quit(_fail, usagePrefix + packageUsage);
+    takeFeedbackDir(argv[3]);
+    inf.init(argv[1], _input);
+    ouf.init(stdin, _output);
+    ans.init(argv[2], _answer);
+    rolesTakeOptions(argc, argv, 4);
+}
+
+// input-file correct-output contestant-output [arguments...]: the answer comes before the output.
+void registerCmsChecker(int argc, char* argv[]) {
+    if (argc < 4)
+        quit(_fail, usagePrefix + cmsCheckerUsage);
+    inf.init(argv[1], _input);
+    ouf.init(argv[3], _output);
+    ans.init(argv[2], _answer);
+    rolesTakeOptions(argc, argv, 4);
+}
+
+// The native file order; what ejudge appends is not a report file.
+void registerEjudgeChecker(int argc, char* argv[]) {
+    if (argc < 4)
+        quit(_fail, usagePrefix + ejudgeCheckerUsage);
+    inf.init(argv[1], _input);
+    ouf.init(argv[2], _output);
+    ans.init(argv[3], _answer);
+    rolesTakeOptions(argc, argv, 4);
+}
+
+void registerNativeInteractor(int argc, char* argv[]) {
+    if (argc < 3 || argc > 6)
+        quit(_fail, usagePrefix + interactorUsage + helpHint);
+    takeResultSettings(argc, argv, interactorUsage);
+    inf.init(argv[1], _input);
+    openTestOutput(argv[2]);
+    ouf.init(stdin, _output);
+    if (argc == 3)
+        ans.streamName = "unopened answer stream";
+    else
+        ans.init(argv[3], _answer);
+}
+
+// input-file answer-file feedback-dir [arguments...]: the test-output file goes inside the feedback
+// directory, and the answer file is only read.
+void registerPackageInteractor(int argc, char* argv[]) {
+    if (argc < 4)
+        quit(_fail, usagePrefix + packageUsage);
+    takeFeedbackDir(argv[3]);
+    inf.init(argv[1], _input);
+    openTestOutput(feedbackDir + packageTestOutputName);
+    ouf.init(stdin, _output);
+    ans.init(argv[2], _answer);
+    rolesTakeOptions(argc, argv, 4);
+}
+
+// fifo-from-user fifo-to-user [arguments...], the test input on standard input. The FIFO to the contestant
+// is opened first: the contestant opens its ends in the order "from the manager, then to the manager", so the
+// other order waits forever. Standard output then goes to the contestant; the outcome line keeps the real
+// standard output. There is no answer file and no test-output file (writes to tout are dropped).
+void registerCmsInteractor(int argc, char* argv[]) {
+    if (argc < 3)
+        quit(_fail, usagePrefix + cmsManagerUsage);
+    __dazezir_ignoreBrokenPipe();
+    inf.init(stdin, _input);
+    std::fflush(stdout);
+    __dazezir_outcomeFile = __dazezir_duplicateForWriting(stdout);
+    if (std::freopen(argv[2], "w", stdout) == NULL)
+        quit(_fail, std::string("Can not open the FIFO to the contestant '") + argv[2] + "'");
+    std::FILE* fromUser = std::fopen(argv[1], "rb");
+    if (fromUser == NULL)
+        quit(_fail, std::string("Can not open the FIFO from the contestant '") + argv[1] + "'");
+    ouf.initHandle(fromUser, argv[1], _output);
+    ans.streamName = "unopened answer stream";
+    rolesTakeOptions(argc, argv, 3);
+}
+
+// The native argument order; what ejudge appends after the answer file is ignored.
+void registerEjudgeInteractor(int argc, char* argv[]) {
+    if (argc < 3)
+        quit(_fail, usagePrefix + ejudgeInteractorUsage);
+    inf.init(argv[1], _input);
+    openTestOutput(argv[2]);
+    ouf.init(stdin, _output);
+    if (argc == 3)
+        ans.streamName = "unopened answer stream";
+    else
+        ans.init(argv[3], _answer);
+    rolesTakeOptions(argc, argv, 4);
+}
+
 } // namespace
 
 DAZEZIR_INLINE DazezirFinalizeGuard::~DazezirFinalizeGuard() {
@@ -6514,6 +7059,7 @@ DAZEZIR_INLINE DazezirFinalizeGuard::~DazezirFinalizeGuard() {
             __dazezir_fail("Validator must end with readEof call.");
     }
     validator.writeTestOverviewLog();
+    __dazezir_deliverNormalEnd();
 }
 
 DAZEZIR_INLINE void __dazezir_closeTestOutput() {
@@ -6533,15 +7079,24 @@ DAZEZIR_INLINE void __dazezir_ensuresPreconditions() {
 }
 
 DAZEZIR_INLINE void registerDazezirCmd(int argc, char* argv[]) {
+    judgeProfile = rolesProfileFor(argc, argv);
     beginRegistration(_checker);
     if (argc > 1 && equals(argv[1], "--help"))
         __dazezir_help();
-    if (argc < 4 || argc > 6)
-        quit(_fail, usagePrefix + checkerUsage + helpHint);
-    takeResultSettings(argc, argv, checkerUsage);
-    inf.init(argv[1], _input);
-    ouf.init(argv[2], _output);
-    ans.init(argv[3], _answer);
+    switch (judgeProfile) {
+    case _packageProfile:
+        registerPackageChecker(argc, argv);
+        break;
+    case _cmsProfile:
+        registerCmsChecker(argc, argv);
+        break;
+    case _ejudgeProfile:
+        registerEjudgeChecker(argc, argv);
+        break;
+    default:
+        registerNativeChecker(argc, argv);
+        break;
+    }
 }
 
 DAZEZIR_INLINE std::vector<std::string> checkerArguments(int& argc, char* argv[]) {
@@ -6570,24 +7125,30 @@ DAZEZIR_INLINE void registerDazezir(int argc, ...) {
 }
 
 DAZEZIR_INLINE void registerInteraction(int argc, char* argv[]) {
+    judgeProfile = rolesProfileFor(argc, argv);
     beginRegistration(_interactor);
     if (argc > 1 && equals(argv[1], "--help"))
         __dazezir_help();
-    if (argc < 3 || argc > 6)
-        quit(_fail, usagePrefix + interactorUsage + helpHint);
-    takeResultSettings(argc, argv, interactorUsage);
-    inf.init(argv[1], _input);
-    tout.open(argv[2], std::ios_base::out);
-    if (tout.fail() || !tout.is_open())
-        quit(_fail, std::string("Can not write to the test-output-file '") + argv[2] + "'");
-    ouf.init(stdin, _output);
-    if (argc == 3)
-        ans.streamName = "unopened answer stream";
-    else
-        ans.init(argv[3], _answer);
+    switch (judgeProfile) {
+    case _packageProfile:
+        registerPackageInteractor(argc, argv);
+        break;
+    case _cmsProfile:
+        registerCmsInteractor(argc, argv);
+        break;
+    case _ejudgeProfile:
+        registerEjudgeInteractor(argc, argv);
+        break;
+    default:
+        registerNativeInteractor(argc, argv);
+        break;
+    }
 }
 
 DAZEZIR_INLINE void registerValidation() {
+    // CMS has no validators: a validator built for it speaks the native convention.
+    const TJudgeProfile built = builtJudgeProfile();
+    judgeProfile = built == _cmsProfile ? _nativeProfile : built;
     beginRegistration(_validator);
     inf.init(stdin, _input);
     inf.strict = true;
@@ -6614,6 +7175,7 @@ DAZEZIR_INLINE void registerValidation(int argc, char* argv[]) {
             validator.testOverviewLogFileName = argv[++i];
         }
     }
+    rolesTakeOptions(argc, argv, 1);
 }
 
 DAZEZIR_INLINE void startTest(int test) {
@@ -6634,7 +7196,8 @@ DAZEZIR_INLINE void disableFinalizeGuard() {
 // Objects with dynamic initialisation are created in the order they are defined in this one file and
 // destroyed in the reverse order. The order matters at exit: the argument and option tables and tout go
 // first, then the finalize guard runs its checks and writes the validator's overview log, which still needs
-// the validator, the names and the three streams (a verdict reported by the guard closes the streams).
+// the validator, the names (the result file's and the feedback directory's) and the three streams (a verdict
+// reported by the guard closes the streams).
 // Values with constant initialisation hold their values before any of these.
 #include <limits>
 
@@ -6651,6 +7214,9 @@ bool appesMode = false;
 int random_t::version = -1;
 int __dazezir_format_buffer_usage_count = 0;
 bool __dazezir_ToutWatch::toutDestroyed = false;
+TJudgeProfile judgeProfile = _nativeProfile;
+VerdictCause verdictCause = {false, false};
+std::FILE* __dazezir_outcomeFile = NULL;
 char __dazezir_format_buffer[__dazezir_format_buffer_size];
 
 // Dynamic initialisation, in this order.
@@ -6662,6 +7228,7 @@ InStream inf;
 InStream ouf;
 InStream ans;
 std::string resultName;
+std::string feedbackDir;
 std::string checkerName = "untitled checker";
 random_t rnd;
 Validator validator;

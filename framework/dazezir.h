@@ -20,6 +20,7 @@
 #include "streams/validator.h"
 #include "streams/numbers.h"
 #include "run/result_file.h"
+#include "run/delivery.h"
 #include "run/points.h"
 #include "run/real_comparison.h"
 #include "run/help_screen.h"

@@ -7,9 +7,13 @@
 
 namespace dazezir {
 
+DAZEZIR_INLINE std::string __dazezir_scoreText(double points) {
+    return removeDoubleTrailingZeroes(format("%.10f", points));
+}
+
 DAZEZIR_INLINE void __dazezir_quitp(double points, const char* message) {
     __dazezir_points = points;
-    const std::string score = removeDoubleTrailingZeroes(format("%.10f", points));
+    const std::string score = __dazezir_scoreText(points);
     quit(_points, message == NULL || *message == 0 ? score : score + " " + message);
 }
 

@@ -16,6 +16,9 @@ inline TResult _pc(int n) {
     return TResult(_partially + n);
 }
 
+// The text of a points value as verdicts show it: up to ten decimals, trailing zeroes removed ("2.5").
+std::string __dazezir_scoreText(double points);
+
 [[noreturn]] void __dazezir_quitp(double points, const char* message);
 [[noreturn]] void __dazezir_quitp(int points, const char* message);
 

@@ -42,7 +42,9 @@ extern std::fstream tout;
 // Closes tout when it is open and still exists (the last step of the quit sequence).
 void __dazezir_closeTestOutput();
 
-// Checker: registerDazezirCmd(argc, argv) with input-file output-file answer-file [report-file [-appes]].
+// Checker: registerDazezirCmd(argc, argv) with input-file output-file answer-file [report-file [-appes]];
+// under the judge profiles the command line of that judge (docs/judges.md), and the extra arguments become
+// readable with opt and has_opt.
 void registerDazezirCmd(int argc, char* argv[]);
 
 // A checker's own arguments (a tolerance, flags), given after "--" on its command line:
@@ -55,13 +57,14 @@ std::vector<std::string> checkerArguments(int& argc, char* argv[]);
 void registerDazezir(int argc, ...);
 
 // Interactor: input-file output-file [answer-file [report-file [-appes]]]; the contestant's output is read
-// from standard input.
+// from standard input. Under the judge profiles the command line of that judge (docs/judges.md).
 void registerInteraction(int argc, char* argv[]);
 
 // Validator reading standard input strictly.
 void registerValidation();
 
-// Validator with the options --testset, --group and --testOverviewLogFileName.
+// Validator with the options --testset, --group and --testOverviewLogFileName; every argument is also
+// readable with opt and has_opt (max_n=1000 included).
 void registerValidation(int argc, char* argv[]);
 
 // Sends further standard output to the file named by the test number.

@@ -54,7 +54,9 @@ void ensureNamed(const char* conditionText, bool condition, const std::string& m
 // Reports a failure of the program or of a caller: verdict _fail with the message.
 [[noreturn]] void __dazezir_fail(const std::string& message);
 
-// The exit code of a verdict: 0 ok, 1 wrong answer, 2 presentation error, 3 failure, 7 points, n for _pc(n).
+// The exit code of a verdict in the native convention: 0 ok, 1 wrong answer, 2 presentation error,
+// 3 failure, 7 points, n for _pc(n). The code a run ends with also depends on the judge profile and the
+// exit-code macros (run/delivery.h).
 int resultExitCode(TResult r);
 
 // Ends the process with the exit code. Inside exit-time handlers it flushes the standard streams and ends

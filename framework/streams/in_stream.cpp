@@ -153,6 +153,18 @@ DAZEZIR_INLINE void InStream::init(std::FILE* f, TMode mode) {
     reset(f);
 }
 
+DAZEZIR_INLINE void InStream::initHandle(std::FILE* f, const std::string& name, TMode mode) {
+    inStreamCloseBeforeInit(*this);
+    streamName = name;
+    standardHandle = false;
+    this->mode = mode;
+    opened = f != NULL;
+    if (f == NULL)
+        return;
+    __dazezir_set_binary(f);
+    reader = new FileInputStreamReader(f, name);
+}
+
 DAZEZIR_INLINE void InStream::reset(std::FILE* file) {
     if (opened && standardHandle)
         quit(_fail, "Can't reset standard handle");

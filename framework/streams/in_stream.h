@@ -65,6 +65,9 @@ public:
     // empty input, lenient or strict.
     void init(std::string fileName, TMode mode);
     void init(std::FILE* f, TMode mode);
+    // Opens a handle that is already open and is not a standard one (a FIFO to another process), read one
+    // getc at a time so that it never waits for more than the next character; name is shown in messages.
+    void initHandle(std::FILE* f, const std::string& name, TMode mode);
     // (Re)opens the source from its start: the named file, or the handle given for a standard handle.
     void reset(std::FILE* file = NULL);
     void close();
