@@ -3,7 +3,7 @@
 
 Builds small one-file programs from dist/dazezir.h (and hand-written reference programs doing the same work)
 with g++ -O2, generates the data, runs each pair alternately, and prints the median processor time (user +
-system) of each program, the ratio every speed goal is about and its peak memory.
+system) of each program, its peak memory, and the ratio every speed goal is about.
 
 Usage: whole_process.py [--runs N] [--scale F] [--work DIR] [--only NAME,...]
 """
@@ -313,35 +313,49 @@ def generate(work, scale):
     return files
 
 
-def run_once(exe, data, files):
-    """Runs a program once on its data; returns (processor seconds, peak KiB)."""
+def command_of(exe, data, files):
+    """The command line and the standard input file of a program run on its data."""
     name = exe.name
-    with open(os.devnull, "w") as null:
-        if name in ("validator", "ref_getc"):
-            with open(data, "rb") as stdin:
-                process = subprocess.Popen([str(exe)], stdin=stdin, stdout=null, stderr=null)
-        else:
-            input_file = files["count"] if name == "checker_count" else data
-            process = subprocess.Popen([str(exe), str(input_file), str(data), str(data)], stdout=null,
-                                       stderr=null)
+    if name in ("validator", "ref_getc"):
+        return [str(exe)], data
+    input_file = files["count"] if name == "checker_count" else data
+    return [str(exe), str(input_file), str(data), str(data)], None
+
+
+def run_once(exe, data, files):
+    """Runs a program once on its data; returns its processor seconds (user + system)."""
+    command, stdin_path = command_of(exe, data, files)
+    with open(os.devnull, "w") as null, open(stdin_path or os.devnull, "rb") as stdin:
+        process = subprocess.Popen(command, stdin=stdin, stdout=null, stderr=null)
         _, status, usage = os.wait4(process.pid, 0)
     if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit(f"error: {name} failed on {data} (status {status})")
-    return usage.ru_utime + usage.ru_stime, usage.ru_maxrss
+        sys.exit(f"error: {exe.name} failed on {data} (status {status})")
+    return usage.ru_utime + usage.ru_stime
 
 
-def measure(goals, paths, files, runs):
-    """Runs each goal's pair alternately; returns the medians and peaks by program."""
+def peak_kib(exe, data, files, work):
+    """The peak resident memory of one run, as GNU time reports it (the runner's own rusage would count the
+    pages this script had when it started the program)."""
+    command, stdin_path = command_of(exe, data, files)
+    report = work / "peak.txt"
+    with open(os.devnull, "w") as null, open(stdin_path or os.devnull, "rb") as stdin:
+        subprocess.run(["/usr/bin/time", "-o", str(report), "-f", "%M"] + command, stdin=stdin, stdout=null,
+                       stderr=null)
+    return int(report.read_text().split()[-1])
+
+
+def measure(goals, paths, files, runs, work):
+    """Runs each goal's pair alternately; returns the median times and the peak memory by program."""
     times = {}
     peaks = {}
     for _, program, reference, data, _, _ in goals:
         for _ in range(runs):
             for name in (program, reference):
-                if name in times and len(times[name]) >= runs:
-                    continue
-                seconds, kib = run_once(paths[name], files[data], files)
-                times.setdefault(name, []).append(seconds)
-                peaks[name] = max(peaks.get(name, 0), kib)
+                if len(times.get(name, [])) < runs:
+                    times.setdefault(name, []).append(run_once(paths[name], files[data], files))
+        for name in (program, reference):
+            if name not in peaks:
+                peaks[name] = peak_kib(paths[name], files[data], files, work) if os.path.exists("/usr/bin/time") else 0
     return {name: statistics.median(values) for name, values in times.items()}, peaks
 
 
@@ -363,7 +377,7 @@ def main():
     names = sorted({g[1] for g in goals} | {g[2] for g in goals})
     paths = build(work, names)
     files = generate(work, args.scale)
-    medians, peaks = measure(goals, paths, files, args.runs)
+    medians, peaks = measure(goals, paths, files, args.runs, work)
 
     print(f"{'program':<16} {'median s':>9} {'peak KiB':>9}")
     for name in names:

@@ -33,14 +33,20 @@
 #define DAZEZIR_DAZEZIR_H
 
 // ---- framework/text/text_helpers.h ----
-// Text helpers: printf-style formatting through one shared buffer, number-to-text, shortening, trimming,
-// splitting. Every message the framework builds is made with these.
+// Text helpers: printf-style formatting through one shared buffer, number-to-text, shortening, ordinals,
+// letter case, trimming, splitting, joining and printing lines of values. Every message the framework builds
+// is made with these.
 #ifndef DAZEZIR_TEXT_TEXT_HELPERS_H
 #define DAZEZIR_TEXT_TEXT_HELPERS_H
 
 #include <cstdarg>
+#include <cstddef>
+#include <iterator>
+#include <locale>
+#include <sstream>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // ---- framework/text/compiler.h ----
@@ -129,6 +135,17 @@ std::string removeDoubleTrailingZeroes(std::string value);
 // A text quoted in a message: longer than 64 characters, it keeps its first 30 and last 31 around "...".
 std::string __dazezir_part(const std::string& s);
 
+// A long text shortened for a message, as the framework quotes texts: compress(s) == __dazezir_part(s).
+std::string compress(const std::string& s);
+
+// The number with its English ordinal ending: englishEnding(1) == "1st", englishEnding(12) == "12th",
+// englishEnding(23) == "23rd". Messages name positions with it.
+std::string englishEnding(long long n);
+
+// The text with its ASCII letters in upper (lower) case; other bytes stay as they are.
+std::string upperCase(std::string s);
+std::string lowerCase(std::string s);
+
 // Removes spaces, tabs, carriage returns and line feeds at both ends.
 std::string trim(const std::string& s);
 
@@ -142,6 +159,184 @@ std::vector<std::string> tokenize(const std::string& s, const std::string& separ
 
 // Writes a, a space, b and a line end to standard output and flushes it.
 void println(const char* a, const char* b);
+
+// Where the text of printed values goes: a string (join), or standard output in pieces of about 64 KiB
+// (println), so that a line of ten million numbers never sits in memory whole.
+struct TextSink {
+    std::string text;
+    bool toStandardOutput;
+    explicit TextSink(bool standardOutput) : toStandardOutput(standardOutput) {}
+    // Writes what is held to standard output once it is large (always, when final is set).
+    void spill(bool final);
+};
+
+// The decimal text of an integer given as its magnitude and sign.
+void textAppendInteger(std::string& text, unsigned long long magnitude, bool negative);
+// A real as a default output stream writes it (6 significant digits): 2.5, 1e+06.
+void textAppendReal(std::string& text, double value);
+// A null text puts standard output into its failed state when printed (nothing in a joined string).
+void textAppendText(TextSink& sink, const char* value);
+
+// Whether T can be walked with std::begin and std::end (a container or an array), and is not text.
+template <typename T> class TextIsRange {
+    template <typename U> static char test(decltype(std::begin(std::declval<const U&>()))*);
+    template <typename U> static long test(...);
+
+public:
+    static const bool value = sizeof(test<T>(0)) == 1 && !std::is_same<T, std::string>::value &&
+                              !std::is_convertible<const T&, const char*>::value;
+};
+
+// Whether T is an iterator (a class with iterator traits, or a pointer to anything but characters).
+template <typename T> class TextIsIterator {
+    template <typename U> static char test(typename std::iterator_traits<U>::iterator_category*);
+    template <typename U> static long test(...);
+
+public:
+    static const bool value = sizeof(test<T>(0)) == 1 && !std::is_convertible<const T&, const char*>::value;
+};
+
+// The text of one value: texts and characters as they are, integers in decimal, reals with 6 significant
+// digits, pairs as "first second", ranges as their elements with single spaces, anything else as its
+// operator<< writes it in the classic locale.
+inline void textAppendValue(TextSink& sink, const std::string& value) {
+    sink.text += value;
+}
+inline void textAppendValue(TextSink& sink, const char* value) {
+    textAppendText(sink, value);
+}
+inline void textAppendValue(TextSink& sink, char* value) {
+    textAppendText(sink, value);
+}
+inline void textAppendValue(TextSink& sink, std::nullptr_t) {
+    textAppendText(sink, NULL);
+}
+inline void textAppendValue(TextSink& sink, char value) {
+    sink.text += value;
+}
+inline void textAppendValue(TextSink& sink, signed char value) {
+    sink.text += char(value);
+}
+inline void textAppendValue(TextSink& sink, unsigned char value) {
+    sink.text += char(value);
+}
+inline void textAppendValue(TextSink& sink, double value) {
+    textAppendReal(sink.text, value);
+}
+inline void textAppendValue(TextSink& sink, float value) {
+    textAppendReal(sink.text, value);
+}
+inline void textAppendValue(TextSink& sink, long double value) {
+    std::ostringstream stream;
+    stream.imbue(std::locale::classic());
+    stream << value;
+    sink.text += stream.str();
+}
+template <typename T>
+typename std::enable_if<std::is_integral<T>::value && std::is_signed<T>::value>::type
+textAppendValue(TextSink& sink, T value) {
+    // The magnitude is formed without negating the most negative value.
+    textAppendInteger(sink.text, value < 0 ? 0ULL - (unsigned long long)value : (unsigned long long)value,
+                      value < 0);
+}
+template <typename T>
+typename std::enable_if<std::is_integral<T>::value && !std::is_signed<T>::value>::type
+textAppendValue(TextSink& sink, T value) {
+    textAppendInteger(sink.text, (unsigned long long)value, false);
+}
+template <typename First, typename Second>
+void textAppendValue(TextSink& sink, const std::pair<First, Second>& value);
+template <typename T>
+typename std::enable_if<TextIsRange<T>::value>::type textAppendValue(TextSink& sink, const T& range);
+template <typename T>
+typename std::enable_if<!TextIsRange<T>::value && !std::is_arithmetic<T>::value &&
+                        !std::is_convertible<const T&, const char*>::value>::type
+textAppendValue(TextSink& sink, const T& value) {
+    std::ostringstream stream;
+    stream.imbue(std::locale::classic());
+    stream << value;
+    sink.text += stream.str();
+}
+
+// The elements of [begin, end) with separator between them.
+template <typename Iterator>
+void textAppendRange(TextSink& sink, Iterator begin, Iterator end, const std::string& separator) {
+    for (Iterator it = begin; it != end; ++it) {
+        if (it != begin)
+            sink.text += separator;
+        textAppendValue(sink, *it);
+        sink.spill(false);
+    }
+}
+
+template <typename First, typename Second>
+void textAppendValue(TextSink& sink, const std::pair<First, Second>& value) {
+    textAppendValue(sink, value.first);
+    sink.text += ' ';
+    textAppendValue(sink, value.second);
+}
+template <typename T>
+typename std::enable_if<TextIsRange<T>::value>::type textAppendValue(TextSink& sink, const T& range) {
+    textAppendRange(sink, std::begin(range), std::end(range), " ");
+}
+
+// The values of a line, separated by single spaces.
+inline void textAppendValues(TextSink&) {}
+template <typename T> void textAppendValues(TextSink& sink, const T& value) {
+    textAppendValue(sink, value);
+}
+template <typename T, typename Next, typename... Rest>
+void textAppendValues(TextSink& sink, const T& value, const Next& next, const Rest&... rest) {
+    textAppendValue(sink, value);
+    sink.text += ' ';
+    textAppendValues(sink, next, rest...);
+}
+
+// Two arguments of one iterator type are a range; anything else is a list of values.
+template <typename... Args> void textAppendLine(TextSink& sink, std::false_type, const Args&... args) {
+    textAppendValues(sink, args...);
+}
+template <typename Iterator>
+void textAppendLine(TextSink& sink, std::true_type, const Iterator& begin, const Iterator& end) {
+    textAppendRange(sink, begin, end, " ");
+}
+template <typename... Args> struct TextIsIteratorPair : std::false_type {};
+template <typename Iterator>
+struct TextIsIteratorPair<Iterator, Iterator>
+    : std::integral_constant<bool, TextIsIterator<Iterator>::value> {};
+
+// Two texts go to println(const char*, const char*) above.
+template <typename... Args> struct TextIsTwoTexts : std::false_type {};
+template <typename A, typename B>
+struct TextIsTwoTexts<A, B>
+    : std::integral_constant<bool, std::is_convertible<const A&, const char*>::value &&
+                                       std::is_convertible<const B&, const char*>::value> {};
+
+// Writes the values on one line to standard output, separated by single spaces, and a line end:
+// println(n, m), println(v) for a container, println(v.begin(), v.end()) for an iterator range.
+template <typename... Args>
+typename std::enable_if<!TextIsTwoTexts<Args...>::value>::type println(const Args&... args) {
+    TextSink sink(true);
+    textAppendLine(sink, std::integral_constant<bool, TextIsIteratorPair<Args...>::value>(), args...);
+    sink.text += '\n';
+    sink.spill(true);
+}
+
+// The elements of a range (a container or an array) as one string with separator between them:
+// join(v) == "1 2 3", join(v, ", ") == "1, 2, 3"; elements are written as println writes them.
+template <typename Range> std::string join(const Range& range, const std::string& separator = " ") {
+    TextSink sink(false);
+    textAppendRange(sink, std::begin(range), std::end(range), separator);
+    return sink.text;
+}
+// The same for the iterator range [begin, end).
+template <typename Iterator>
+typename std::enable_if<TextIsIterator<Iterator>::value, std::string>::type
+join(Iterator begin, Iterator end, const std::string& separator = " ") {
+    TextSink sink(false);
+    textAppendRange(sink, begin, end, separator);
+    return sink.text;
+}
 
 // Writes s to standard output with nothing around it.
 void __dazezir_print_one(const std::string& s);
@@ -201,10 +396,17 @@ extern bool __dazezir_hasTestCase;
 // quitf when the condition holds; otherwise returns without formatting anything.
 void quitif(bool condition, TResult result, const char* fmt, ...) DAZEZIR_PRINTF_FORMAT(3, 4);
 
+// An assertion of the program: when the condition is false, ends the run with _fail and the message, or
+// without one "condition failed: " and the condition's text. Written as ensure(x > 0) or
+// ensure(x > 0, "x must be positive"); the ensure macro passes the condition's text.
+void ensureNamed(const char* conditionText, bool condition, const std::string& message = "");
+
 // Reports a failure of the program or of a caller: verdict _fail with the message.
 [[noreturn]] void __dazezir_fail(const std::string& message);
 
-// The exit code of a verdict: 0 ok, 1 wrong answer, 2 presentation error, 3 failure, 7 points, n for _pc(n).
+// The exit code of a verdict in the native convention: 0 ok, 1 wrong answer, 2 presentation error,
+// 3 failure, 7 points, n for _pc(n). The code a run ends with also depends on the judge profile and the
+// exit-code macros (run/delivery.h).
 int resultExitCode(TResult r);
 
 // Ends the process with the exit code. Inside exit-time handlers it flushes the standard streams and ends
@@ -229,7 +431,8 @@ std::string __dazezir_toPrintableMessage(const std::string& message);
 #endif
 // ---- end of framework/run/verdicts.h ----
 // ---- framework/run/platform.h ----
-// The platform layer: console colours and untranslated handles, realised with what the platform offers.
+// The platform layer: console colours, untranslated handles, and the few file-system and handle calls the
+// judge profiles need, realised with what the platform offers.
 #ifndef DAZEZIR_RUN_PLATFORM_H
 #define DAZEZIR_RUN_PLATFORM_H
 
@@ -246,20 +449,74 @@ void __dazezir_setConsoleAttribute(unsigned short attribute);
 // Switches the handle's descriptor to untranslated mode where the C runtime translates line ends.
 void __dazezir_setUntranslatedMode(std::FILE* file);
 
+// Whether path names an existing directory.
+bool __dazezir_isDirectory(const char* path);
+
+// A new handle for writing on a duplicate of file's descriptor, so that it still reaches the same place
+// after file itself is reopened elsewhere; NULL when no duplicate can be made.
+std::FILE* __dazezir_duplicateForWriting(std::FILE* file);
+
+// Lets a write to a pipe or FIFO whose reader has gone fail with an error instead of ending the process.
+void __dazezir_ignoreBrokenPipe();
+
 } // namespace dazezir
 
 #endif
 // ---- end of framework/run/platform.h ----
 // ---- framework/random/random_source.h ----
-// The random source: a seeded 48-bit linear congruential generator (random_t, global rnd), the generator
-// registration that seeds it from the command line, shuffle, and the rand/srand traps.
+// The random source: a seeded 48-bit linear congruential generator (random_t, global rnd), its draws (every
+// integer type, reals, weighted draws, patterns, permutations, distinct values, partitions, a random
+// element), the generator registration that seeds it from the command line, shuffle, and the rand/srand
+// traps.
 #ifndef DAZEZIR_RANDOM_RANDOM_SOURCE_H
 #define DAZEZIR_RANDOM_RANDOM_SOURCE_H
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 
 namespace dazezir {
+
+// The type a range of two different integer types is drawn in: the wider of the two when both have the same
+// signedness after promotion. Mixed signedness has no type holding both ranges on every platform, so such a
+// call does not compile (see random_t::next(A, B)).
+template <typename A, typename B,
+          bool = std::is_integral<A>::value&& std::is_integral<B>::value && !std::is_same<A, B>::value>
+struct randomMixedRange {};
+template <typename A, typename B> struct randomMixedRange<A, B, true> {
+    typedef decltype(+A()) PromotedA;
+    typedef decltype(+B()) PromotedB;
+    static const bool sameSignedness = std::is_signed<PromotedA>::value == std::is_signed<PromotedB>::value;
+    typedef typename std::common_type<PromotedA, PromotedB>::type type;
+};
+
+// Whether v is below zero, without comparing an unsigned value with zero.
+template <typename T> bool randomIsNegative(T v, std::true_type) {
+    return v < 0;
+}
+template <typename T> bool randomIsNegative(T, std::false_type) {
+    return false;
+}
+template <typename T> bool randomIsNegative(T v) {
+    return randomIsNegative(v, std::integral_constant<bool, std::is_signed<T>::value>());
+}
+
+// T itself, in a context that does not take part in template argument deduction.
+template <typename T> struct randomSameType { typedef T type; };
+
+// (a * b) / 2^64, exact, from 32-bit halves (no 128-bit type is needed).
+inline unsigned long long randomMulHigh(unsigned long long a, unsigned long long b) {
+    const unsigned long long aLow = a & 0xFFFFFFFFULL, aHigh = a >> 32;
+    const unsigned long long bLow = b & 0xFFFFFFFFULL, bHigh = b >> 32;
+    const unsigned long long lowHigh = aLow * bHigh, highLow = aHigh * bLow;
+    const unsigned long long middle =
+        ((aLow * bLow) >> 32) + (lowHigh & 0xFFFFFFFFULL) + (highLow & 0xFFFFFFFFULL);
+    return aHigh * bHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32);
+}
 
 class random_t {
 public:
@@ -300,8 +557,190 @@ public:
     // Uniform in [from, to], the count formed in 64 bits: rnd.next(-5, 5).
     int next(int from, int to) { return int((long long)from + next((long long)to - (long long)from + 1)); }
 
+    // Uniform in [0, n - 1] for the other integer types (rnd.next(v.size())). Each draws like
+    // next(long long) for n up to 2^63 - 1, whatever the type's width, so size_t gives the same draws on
+    // 32-bit and 64-bit builds; beyond 2^63 - 1 one draw is 64 bits (see nextCount).
+    unsigned int next(unsigned int n) { return (unsigned int)nextPositive(n); }
+    long next(long n) { return (long)nextPositive(n); }
+    unsigned long next(unsigned long n) { return (unsigned long)nextPositive(n); }
+    unsigned long long next(unsigned long long n) { return nextPositive(n); }
+
+    // Uniform in [from, to] with the bounds' own type, the whole range of the type allowed:
+    // rnd.next(4000000000LL, 5000000000LL). The draw is from + nextCount(to - from + 1).
+    unsigned int next(unsigned int from, unsigned int to) { return nextInRange(from, to); }
+    long next(long from, long to) { return nextInRange(from, to); }
+    unsigned long next(unsigned long from, unsigned long to) { return nextInRange(from, to); }
+    long long next(long long from, long long to) { return nextInRange(from, to); }
+    unsigned long long next(unsigned long long from, unsigned long long to) { return nextInRange(from, to); }
+
+    // Bounds of two integer types: drawn in the wider type (rnd.next(1, n) with a long long n). Bounds of
+    // mixed signedness (int and size_t) do not compile: cast one of them.
+    template <typename A, typename B> typename randomMixedRange<A, B>::type next(A from, B to) {
+        static_assert(randomMixedRange<A, B>::sameSignedness,
+                      "rnd.next(from, to): one bound is signed and the other unsigned; cast one of them");
+        typedef typename randomMixedRange<A, B>::type Wide;
+        return next(Wide(from), Wide(to));
+    }
+
+    // A real in [0, 1): a 53-bit draw (the top 53 bits of nextBits(63)) times 2^-53, exact on every platform.
+    double next();
+    // A real in [0, n): next(0.0, n).
+    double next(double n);
+    // A real in [from, to) (from itself when from == to) from one 53-bit draw k, computed in integers on
+    // the grid of 2^(e - 53), where 2^e is the least power of two above both |from| and |to|: from rounded
+    // up to the grid plus floor((to - from on the grid) * k / 2^53) grid steps.
+    double next(double from, double to);
+
+    // A random string of a pattern whose text is formatted printf-style: rnd.next("[a-z]{%d}", n).
+    std::string next(const char* format, ...) DAZEZIR_PRINTF_FORMAT(2, 3);
+
+    // Weighted draws in [0, n - 1]: for w > 0 the largest of w + 1 draws next(n), for w < 0 the smallest of
+    // -w + 1, for w = 0 one draw. From |w| > 32 on, the result comes from one 63-bit draw u instead: the
+    // largest v with (v / 2^64)^k <= u / 2^63 (k = |w| + 1, powers in 64-bit fixed point, truncated) is found
+    // by bisection and scaled to n; for w < 0 the result is n - 1 minus that.
+    template <typename T> typename std::enable_if<std::is_integral<T>::value, T>::type wnext(T n, int w) {
+        if (!(n > 0))
+            __dazezir_fail("random_t::wnext(n, w): n must be positive");
+        if (w == 0)
+            return next(n);
+        if (w > weightedLoopLimit || w < -weightedLoopLimit)
+            return T(weightedOffset((unsigned long long)n, w));
+        T result = next(n);
+        for (int i = 0; i < (w > 0 ? w : -w); i++) {
+            const T other = next(n);
+            result = w > 0 ? std::max(result, other) : std::min(result, other);
+        }
+        return result;
+    }
+    // Weighted draws in [from, to]: from plus a weighted draw of the count to - from + 1, made like
+    // wnext(n, w) with next(long long) draws (beyond 2^63 - 1, 64-bit draws).
+    template <typename T>
+    typename std::enable_if<std::is_integral<T>::value, T>::type wnext(T from, T to, int w) {
+        const unsigned long long count = rangeCount(from, to, "random_t::wnext(from, to, w)");
+        unsigned long long offset;
+        if (w > weightedLoopLimit || w < -weightedLoopLimit) {
+            offset = weightedOffset(count, w);
+        } else {
+            offset = nextCount(count);
+            for (int i = 0; i < (w > 0 ? w : -w); i++) {
+                const unsigned long long other = nextCount(count);
+                offset = w > 0 ? std::max(offset, other) : std::min(offset, other);
+            }
+        }
+        return T((unsigned long long)from + offset);
+    }
+    template <typename A, typename B> typename randomMixedRange<A, B>::type wnext(A from, B to, int w) {
+        static_assert(randomMixedRange<A, B>::sameSignedness,
+                      "rnd.wnext(from, to, w): one bound is signed and the other unsigned; cast one of them");
+        typedef typename randomMixedRange<A, B>::type Wide;
+        return wnext(Wide(from), Wide(to), w);
+    }
+    // Weighted reals: in [0, n) and [from, to), the same rule over 53-bit draws (next(double) for |w| <= 32).
+    double wnext(double n, int w);
+    double wnext(double from, double to, int w);
+
+    // A uniformly random permutation of first, ..., first + size - 1: the values in order, then for i = 1 to
+    // size - 1 the elements at i and next(int(i + 1)) swapped, as shuffle does (next(long long) once
+    // i + 1 exceeds the int range).
+    template <typename S> std::vector<S> perm(S size) { return perm(size, S(0)); }
+    template <typename S, typename E> std::vector<E> perm(S size, E first) {
+        if (randomIsNegative(size))
+            __dazezir_fail("random_t::perm(size, first): size must be non-negative");
+        std::vector<E> result;
+        result.reserve(size_t(size));
+        for (S i = 0; i < size; i++)
+            result.push_back(E(first + E(i)));
+        for (size_t i = 1; i < result.size(); i++) {
+            const size_t j = i < 2147483647u ? size_t(next(int(i + 1))) : size_t(next((long long)(i + 1)));
+            std::swap(result[i], result[j]);
+        }
+        return result;
+    }
+
+    // size distinct values of [0, n - 1], uniformly chosen, in random order: for i = 0 to size - 1, the
+    // value at position j = i + nextCount(n - i) of a virtual array 0, 1, ..., n - 1 is swapped to position i
+    // and taken. A plain array holds the positions when n is small, a hash table of the moved ones otherwise;
+    // both give the same values.
+    template <typename S, typename T> std::vector<T> distinct(S size, T n) {
+        if (!(n > 0))
+            __dazezir_fail("random_t::distinct(size, n): n must be positive");
+        return distinct(size, T(0), T(n - 1));
+    }
+    template <typename S, typename T> std::vector<T> distinct(S size, T from, T to) {
+        if (randomIsNegative(size))
+            __dazezir_fail("random_t::distinct: size must be non-negative");
+        const std::vector<unsigned long long> offsets = distinctOffsets(
+            (unsigned long long)size, rangeCount(from, to, "random_t::distinct(size, from, to)"));
+        std::vector<T> result(offsets.size());
+        for (size_t i = 0; i < offsets.size(); i++)
+            result[i] = T((unsigned long long)from + offsets[i]);
+        return result;
+    }
+    template <typename S, typename A, typename B>
+    std::vector<typename randomMixedRange<A, B>::type> distinct(S size, A from, B to) {
+        static_assert(
+            randomMixedRange<A, B>::sameSignedness,
+            "rnd.distinct(size, from, to): one bound is signed and the other unsigned; cast one of them");
+        typedef typename randomMixedRange<A, B>::type Wide;
+        return distinct(size, Wide(from), Wide(to));
+    }
+
+    // size parts, each at least minPart (1 unless given), summing to sum, uniformly over the compositions
+    // (ordered): size - 1 distinct cut points drawn by distinct(size - 1, sum - size * minPart + size - 1),
+    // sorted, and the gaps between them (each less one, plus minPart) in order.
+    template <typename S, typename T> std::vector<T> partition(S size, T sum) {
+        return partition(size, sum, T(1));
+    }
+    template <typename S, typename T>
+    std::vector<T> partition(S size, T sum, typename randomSameType<T>::type minPart) {
+        if (randomIsNegative(size) || randomIsNegative(sum) || randomIsNegative(minPart))
+            __dazezir_fail(
+                "random_t::partition(size, sum, minPart): size, sum and minPart must be non-negative");
+        const std::vector<unsigned long long> parts =
+            partitionParts((unsigned long long)size, (unsigned long long)sum, (unsigned long long)minPart);
+        return std::vector<T>(parts.begin(), parts.end());
+    }
+
+    // A uniformly chosen element of a container or of an iterator range: one draw nextCount(size).
+    template <typename Container> typename Container::value_type any(const Container& container) {
+        return any(container.begin(), container.end());
+    }
+    template <typename Iterator>
+    typename std::iterator_traits<Iterator>::value_type any(Iterator begin, Iterator end) {
+        const long long size = (long long)std::distance(begin, end);
+        if (size <= 0)
+            __dazezir_fail("random_t::any: the range is empty");
+        std::advance(begin, (long long)nextCount((unsigned long long)size));
+        return *begin;
+    }
+
+    // Uniform in [0, count - 1], count 0 standing for 2^64: next(long long) for counts up to 2^63 - 1;
+    // beyond, r = 2 * nextBits(63) + nextBits(1) drawn until r < count.
+    unsigned long long nextCount(unsigned long long count);
+
 private:
     void step();
+
+    static const int weightedLoopLimit = 32;
+
+    template <typename T> unsigned long long nextPositive(T n) {
+        if (!(n > 0))
+            __dazezir_fail("random_t::next(n): n must be positive");
+        return nextCount((unsigned long long)n);
+    }
+    // to - from + 1 modulo 2^64 (0 for the whole 64-bit range); to < from is a failure.
+    template <typename T> static unsigned long long rangeCount(T from, T to, const char* operation) {
+        if (to < from)
+            __dazezir_fail(std::string(operation) + ": from must not exceed to");
+        return (unsigned long long)to - (unsigned long long)from + 1;
+    }
+    template <typename T> T nextInRange(T from, T to) {
+        return T((unsigned long long)from + nextCount(rangeCount(from, to, "random_t::next(from, to)")));
+    }
+    unsigned long long weightedOffset(unsigned long long count, int w);
+    std::vector<unsigned long long> distinctOffsets(unsigned long long size, unsigned long long count);
+    std::vector<unsigned long long> partitionParts(unsigned long long size, unsigned long long sum,
+                                                   unsigned long long minPart);
 };
 
 extern random_t rnd;
@@ -381,13 +820,80 @@ bool __pattern_isCommandChar(const std::string& s, unsigned int pos, char value)
 
 #endif
 // ---- end of framework/random/pattern.h ----
+// ---- framework/random/graphs.h ----
+// Random trees and graphs as edge lists drawn from rnd: uniform labelled trees, shaped trees, connected
+// graphs, acyclic and bipartite graphs, and the optional relabelling and orientation steps.
+#ifndef DAZEZIR_RANDOM_GRAPHS_H
+#define DAZEZIR_RANDOM_GRAPHS_H
+
+#include <utility>
+#include <vector>
+
+
+namespace dazezir {
+
+// Every function returns its edges as pairs of vertices numbered first, ..., first + n - 1 (1-based unless
+// first is given), in the order described; shuffle(edges.begin(), edges.end()), flipEdges and relabel are
+// separate steps for hiding that order.
+
+// A uniformly random labelled tree on n vertices: n - 2 draws rnd.next(n) form a Pruefer sequence, decoded
+// in linear time; each edge is (leaf, its neighbour) in the order the leaves are removed.
+std::vector<std::pair<int, int>> randomTree(int n, int first = 1);
+
+// The path first, first + 1, ..., in order: edges (v, v + 1). No draws.
+std::vector<std::pair<int, int>> pathTree(int n, int first = 1);
+
+// The star around first: edges (first, v). No draws.
+std::vector<std::pair<int, int>> starTree(int n, int first = 1);
+
+// A caterpillar: the first spine vertices form a path, and each later vertex v hangs from spine vertex
+// rnd.next(spine), drawn in order of v: edges (parent, v).
+std::vector<std::pair<int, int>> caterpillarTree(int n, int spine, int first = 1);
+
+// The complete k-ary tree in breadth-first numbering: the parent of v (from 0) is (v - 1) / k. No draws.
+std::vector<std::pair<int, int>> karyTree(int n, int k, int first = 1);
+
+// Each vertex v >= 1 (from 0) hangs from parent rnd.wnext(v, w), drawn in order of v: edges (parent, v).
+// w = 0 gives a random recursive tree; large w trees long like a path, very negative w wide like a star.
+std::vector<std::pair<int, int>> weightedTree(int n, int w, int first = 1);
+
+// m distinct edges without loops, uniformly among the simple graphs with n vertices and m edges: pairs
+// (u, v) of draws rnd.next(n), rnd.next(n) rejected when u == v or already taken, each kept as
+// (min, max) in draw order. When m is more than half of the n(n - 1) / 2 pairs, the pairs left out are drawn
+// that way instead and the edges are all the others in increasing order.
+std::vector<std::pair<int, int>> randomGraph(int n, long long m, int first = 1);
+
+// A connected simple graph with n vertices and m edges: randomTree(n) first, then m - n + 1 more distinct
+// edges drawn as randomGraph draws them (the tree's edges excluded). Needs n - 1 <= m <= n(n - 1) / 2.
+std::vector<std::pair<int, int>> connectedGraph(int n, long long m, int first = 1);
+
+// A random acyclic directed graph: the edges of randomGraph(n, m), each directed from its smaller vertex to
+// its larger one (so first, ..., first + n - 1 is a topological order; relabel hides it).
+std::vector<std::pair<int, int>> randomDag(int n, long long m, int first = 1);
+
+// A bipartite graph with parts first, ..., first + n1 - 1 and first + n1, ..., first + n1 + n2 - 1 and m
+// distinct edges (left, right): draws rnd.next(n1), rnd.next(n2), as randomGraph does for its pairs.
+std::vector<std::pair<int, int>> bipartiteGraph(int n1, int n2, long long m, int first = 1);
+
+// Renames the vertices first, ..., first + n - 1 by a random permutation p = rnd.perm(n): v becomes
+// first + p[v - first].
+void relabel(std::vector<std::pair<int, int>>& edges, int n, int first = 1);
+
+// Swaps the ends of each edge, in order, when rnd.next(2) is 1 (one draw per edge).
+void flipEdges(std::vector<std::pair<int, int>>& edges);
+
+} // namespace dazezir
+
+#endif
+// ---- end of framework/random/graphs.h ----
 // ---- framework/options/options.h ----
 // Command-line options: every argument by position, and named options (-key value, --key=value, -k5) by
-// key, with typed conversion that accepts exponential notation.
+// key, typed reads with defaults that accept exponential notation, and the check for options never read.
 #ifndef DAZEZIR_OPTIONS_OPTIONS_H
 #define DAZEZIR_OPTIONS_OPTIONS_H
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -422,42 +928,84 @@ std::string opt(int index);
 // The option value by key: opt("mode").
 std::string opt(const std::string& key);
 
+// The keys an accessor has looked up since the last prepareOpts, for ensureAllOptionsRead.
+extern std::set<std::string> optionsReadKeys;
+
 // False for every type; a static_assert on it fires only when a template is instantiated with that type.
 template <typename T> struct __dazezir_unsupportedOptType { static const bool value = false; };
 
-// Typed reads: opt<bool>("v") (false for an absent key) and opt<std::string>(...). Other types are read
-// with the converters below, so any other T is refused at compile time.
-template <typename T> T opt(int) {
+// Option text as an integer of type T (int, long long, unsigned int, unsigned long long), exponential
+// notation allowed, exact, every value of the type accepted and any other one refused with the overflow
+// message: optValueToIntegral<long long>("4e9", false) == 4000000000. Unsigned types refuse a minus sign as
+// nonNegative does.
+template <typename T> T optValueToIntegral(const std::string&, bool) {
     static_assert(__dazezir_unsupportedOptType<T>::value,
-                  "opt<T>(index): only opt<bool> and opt<std::string> exist; convert the text with "
-                  "optValueToIntegral<int> or optValueToLongDouble");
+                  "optValueToIntegral<T>: T is int, long long, unsigned int or unsigned long long");
     return T();
 }
-template <typename T> T opt(const std::string&) {
-    static_assert(__dazezir_unsupportedOptType<T>::value,
-                  "opt<T>(key): only opt<bool> and opt<std::string> exist; convert the text with "
-                  "optValueToIntegral<int> or optValueToLongDouble");
-    return T();
+template <> int optValueToIntegral<int>(const std::string& s, bool nonNegative);
+template <> long long optValueToIntegral<long long>(const std::string& s, bool nonNegative);
+template <> unsigned int optValueToIntegral<unsigned int>(const std::string& s, bool nonNegative);
+template <> unsigned long long optValueToIntegral<unsigned long long>(const std::string& s, bool nonNegative);
+
+// Option text as a real number, exponential notation allowed: optValueToLongDouble("2.5e-1") == 0.25.
+long double optValueToLongDouble(const std::string& s);
+
+// How opt<T> turns a text into T: the converters above for numbers; any other T is refused at compile time.
+template <typename T> struct OptConverter {
+    static_assert(
+        __dazezir_unsupportedOptType<T>::value,
+        "opt<T>: T is int, long long, unsigned int, unsigned long long, double, long double, bool or "
+        "std::string");
+    static T convert(const std::string&) { return T(); }
+};
+template <> struct OptConverter<int> {
+    static int convert(const std::string& s) { return optValueToIntegral<int>(s, false); }
+};
+template <> struct OptConverter<long long> {
+    static long long convert(const std::string& s) { return optValueToIntegral<long long>(s, false); }
+};
+template <> struct OptConverter<unsigned int> {
+    static unsigned int convert(const std::string& s) { return optValueToIntegral<unsigned int>(s, true); }
+};
+template <> struct OptConverter<unsigned long long> {
+    static unsigned long long convert(const std::string& s) {
+        return optValueToIntegral<unsigned long long>(s, true);
+    }
+};
+template <> struct OptConverter<double> {
+    static double convert(const std::string& s) { return double(optValueToLongDouble(s)); }
+};
+template <> struct OptConverter<long double> {
+    static long double convert(const std::string& s) { return optValueToLongDouble(s); }
+};
+
+// Typed reads by position and by key: opt<int>("n"), opt<double>(2), opt<std::string>("mode"). Numbers are
+// converted as the converters below do and fail with their messages; opt<bool> reads true/1 and false/0
+// (false for an absent key).
+template <typename T> T opt(int index) {
+    return OptConverter<T>::convert(__dazezir_indexToArgv(index));
+}
+template <typename T> T opt(const std::string& key) {
+    return OptConverter<T>::convert(__dazezir_keyToOpts(key));
 }
 template <> bool opt<bool>(int index);
 template <> bool opt<bool>(const std::string& key);
 template <> std::string opt<std::string>(int index);
 template <> std::string opt<std::string>(const std::string& key);
 
-// Option text as a 32-bit integer, exponential notation allowed: optValueToIntegral<int>("1e9", false).
-// Only int exists; any other T is refused at compile time.
-template <typename T> T optValueToIntegral(const std::string&, bool) {
-    static_assert(__dazezir_unsupportedOptType<T>::value,
-                  "optValueToIntegral<T>: only optValueToIntegral<int> exists");
-    return T();
+// The option's value, or defaultValue when the key was not given: opt<int>("n", 10), opt("mode", "fast").
+template <typename T> T opt(const std::string& key, const T& defaultValue) {
+    return has_opt(key) ? opt<T>(key) : defaultValue;
 }
-template <> int optValueToIntegral<int>(const std::string& s, bool nonNegative);
+std::string opt(const std::string& key, const char* defaultValue);
 
-// Option text as a real number, exponential notation allowed: optValueToLongDouble("2.5e-1") == 0.25.
-long double optValueToLongDouble(const std::string& s);
+// Ends the run when an option given on the command line was never looked up by key (opt, has_opt), naming
+// them: a misspelled -nn=5 next to opt<int>("n", 10) is caught. Call it after the last option read.
+void ensureAllOptionsRead();
 
-// s rewritten without its exponent: parseExponentialOptValue("1.5e3") == "1500". An exponent beyond
-// +-10000 is refused rather than expanded.
+// s rewritten without its exponent: parseExponentialOptValue("1.5e3") == "1500". The expanded text is built
+// in linear time; an exponent beyond +-100000000 is refused, since its text would take more than 100 MB.
 std::string parseExponentialOptValue(const std::string& s);
 
 } // namespace dazezir
@@ -531,15 +1079,22 @@ public:
     // Appends to out at most room characters that are neither white space nor the end of input; true when
     // it stopped at white space or the end of input, which is next.
     bool takeTokenRun(std::string&, size_t) { return false; }
-    // Appends to out characters that are neither a line feed, a carriage return nor the end of input.
-    void takeLineRun(std::string&) {}
+    // Appends to out at most room characters that are neither a line feed, a carriage return nor the end of
+    // input.
+    void takeLineRun(std::string&, size_t) {}
 };
 
 // Reads a standard handle one getc at a time, so it never waits for more than the next character.
-// A byte 0xFF reads as EOF_CHAR.
+// A byte 0xFF reads as the signed value -1, as the other readers read it; only the end of the handle is
+// EOF_CHAR.
 class FileInputStreamReader : public InputStreamReader {
 public:
     FileInputStreamReader(std::FILE* file, const std::string& name);
+
+    // What a reader returns for the value getc returned: EOF_CHAR at the end, otherwise the byte as a signed
+    // char. Every path that calls getc on the handle itself goes through it, and pushedBack holds only such
+    // values.
+    static int fromGetc(int c) { return c == EOF ? EOF_CHAR : c >= 128 ? c - 256 : c; }
 
     int curChar();
     int nextChar();
@@ -560,8 +1115,6 @@ public:
 
 private:
     int takeOne();
-    // The character a getc result stands for.
-    static int fromHandle(int c) { return c == EOF ? EOF_CHAR : c; }
 };
 
 // One byte of a handle, as getc returns it, and the handle's end-of-file indicator, as feof tells it. The
@@ -591,7 +1144,7 @@ inline int FileInputStreamReader::takeOne() {
         pushedBack.pop_back();
         return c;
     }
-    return __dazezir_handleGetc(file);
+    return fromGetc(__dazezir_handleGetc(file));
 }
 
 // The end-of-file indicator is tested before the given-back characters: once a read has met the end of the
@@ -601,7 +1154,7 @@ inline int FileInputStreamReader::curChar() {
         return EOF_CHAR;
     const int c = takeOne();
     pushedBack.push_back(c);
-    return fromHandle(c);
+    return c;
 }
 
 inline int FileInputStreamReader::nextChar() {
@@ -610,7 +1163,7 @@ inline int FileInputStreamReader::nextChar() {
     const int c = takeOne();
     if (c == '\n')
         line++;
-    return fromHandle(c);
+    return c;
 }
 
 inline void FileInputStreamReader::skipChar() {
@@ -646,7 +1199,7 @@ inline bool FileInputStreamReader::takeTokenRun(std::string& out, size_t room) {
     if (file == NULL || __dazezir_handleAtEnd(file))
         return false;
     for (; !pushedBack.empty(); pushedBack.pop_back(), room--) {
-        const int c = fromHandle(pushedBack.back());
+        const int c = pushedBack.back();
         if (c == EOF_CHAR || __dazezir_isStreamBlank(c))
             return true;
         if (room == 0)
@@ -657,7 +1210,7 @@ inline bool FileInputStreamReader::takeTokenRun(std::string& out, size_t room) {
     size_t count = 0;
     bool ended = false;
     for (; room > 0; room--) {
-        const int c = fromHandle(__dazezir_handleGetc(file));
+        const int c = fromGetc(__dazezir_handleGetc(file));
         if (c == EOF_CHAR || __dazezir_isStreamBlank(c)) {
             pushedBack.push_back(c);
             ended = true;
@@ -757,7 +1310,7 @@ public:
     bool takeTokenRun(std::string& out, size_t room);
     // A line that lies whole in the block ended by a line feed, with no carriage return and no end mark in
     // it, is found by the library's memchr, many bytes at a time.
-    void takeLineRun(std::string& out);
+    void takeLineRun(std::string& out, size_t room);
 
     // The end of the run of bytes of the block from bufferPos on that are neither a carriage return nor
     // marked as the end: in that run a line feed ends a line whole, so the line reader finds a line with one
@@ -886,18 +1439,19 @@ inline bool BufferedFileInputStreamReader::takeTokenRun(std::string& out, size_t
     return p < to;
 }
 
-inline void BufferedFileInputStreamReader::takeLineRun(std::string& out) {
+inline void BufferedFileInputStreamReader::takeLineRun(std::string& out, size_t room) {
     if (bufferPos >= bufferEnd)
         return;
     const char* const start = buffer + bufferPos;
     const char* const lineFeed =
         static_cast<const char*>(std::memchr(start, '\n', size_t(bufferEnd - bufferPos)));
-    if (lineFeed != NULL && lineFeed - start <= plainRunEnd() - bufferPos) {
+    if (lineFeed != NULL && lineFeed - start <= plainRunEnd() - bufferPos &&
+        size_t(lineFeed - start) <= room) {
         out.append(start, size_t(lineFeed - start));
         bufferPos = int(lineFeed - buffer);
         return;
     }
-    takeRun(__dazezir_StopAtLineEnd(), size_t(-1), &out);
+    takeRun(__dazezir_StopAtLineEnd(), room, &out);
 }
 
 inline int BufferedFileInputStreamReader::plainRunEnd() {
@@ -989,11 +1543,14 @@ template <typename R> TokenTake readerTakeToken(R* r, std::string& out, size_t l
 // Appends the text of the line at the read position to out. A carriage return belongs to the line end when a
 // line feed follows it; before the end of input it is dropped; otherwise it is dropped and the character
 // after it is kept, whatever it is. The line end (a line feed, a carriage return and a line feed, or the end
-// of input) is taken too when takeLineEnd, otherwise left unread.
-template <typename R> void readerTakeLine(R* r, std::string& out, bool takeLineEnd) {
+// of input) is taken too when takeLineEnd, otherwise left unread. A line longer than limit is not read to
+// its end: false, with its first limit + 1 characters in out.
+template <typename R> bool readerTakeLine(R* r, std::string& out, size_t limit, bool takeLineEnd) {
     typedef __dazezir_ReaderCalls<R> Calls;
     for (;;) {
-        r->takeLineRun(out);
+        r->takeLineRun(out, limit + 1 - out.size());
+        if (out.size() > limit)
+            return false;
         const int c = Calls::cur(r);
         if (c == '\n' || c == EOF_CHAR)
             break;
@@ -1008,11 +1565,14 @@ template <typename R> void readerTakeLine(R* r, std::string& out, bool takeLineE
                 break;
         }
         out.push_back(char(Calls::next(r)));
+        if (out.size() > limit)
+            return false;
     }
     // What is next is a line feed, a carriage return and a line feed, or the end of input, which is taken
     // as the lenient line end takes it (a byte a reader reads as the end is taken too).
     if (takeLineEnd && Calls::next(r) == '\r')
         Calls::next(r);
+    return true;
 }
 
 // The exact class of a reader, among the three above; a class derived from one of them is another class.
@@ -1072,6 +1632,7 @@ template <typename Action> void __dazezir_withExactReader(InputStreamReader* rea
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -1083,6 +1644,13 @@ const int NO_ELEMENT_INDEX = 2147483647;
 
 // Switches a handle to untranslated mode, so that carriage returns reach the reader unchanged.
 void __dazezir_set_binary(std::FILE* file);
+
+class InStream;
+
+// Ends the run when memory ran out while reading what (a token, a line, a list) from the stream: a verdict
+// on the stream's own side (wrong output format for the contestant's output, failure for the jury's files),
+// through the quit sequence. The caller has released what it held for the read.
+[[noreturn]] void streamOutOfMemory(InStream& in, const char* what);
 
 class InStream {
 public:
@@ -1097,6 +1665,10 @@ public:
     int elementIndex;
     int fileSizeLimit;
     int tokenLengthLimit;
+    // The longest line a line reader takes (33554432 by default, as for tokens): a longer one ends the run
+    // with "Length of line exceeds ...", so a line on a standard handle, which has no size limit, cannot make
+    // the program hold more than this.
+    int lineLengthLimit;
     int messageLengthLimit;
 
     // A closed stream.
@@ -1110,6 +1682,9 @@ public:
     // empty input, lenient or strict.
     void init(std::string fileName, TMode mode);
     void init(std::FILE* f, TMode mode);
+    // Opens a handle that is already open and is not a standard one (a FIFO to another process), read one
+    // getc at a time so that it never waits for more than the next character; name is shown in messages.
+    void initHandle(std::FILE* f, const std::string& name, TMode mode);
     // (Re)opens the source from its start: the named file, or the handle given for a standard handle.
     void reset(std::FILE* file = NULL);
     void close();
@@ -1187,6 +1762,11 @@ public:
     // Reads one line and drops it.
     void nextLine();
 
+    // Raw characters: takes up to size characters exactly as they are, white space and line ends included,
+    // into buffer; returns how many, fewer than size only at the end of input. For programs that split the
+    // input by rules of their own.
+    size_t readChars(char* buffer, size_t size);
+
     // Numbers with exact grammars; the range forms check min <= value <= max: inf.readInt(1, 100000, "n").
     int readInteger();
     int readInt();
@@ -1246,6 +1826,9 @@ public:
     // A check on what was read: false gives _wa on this stream (so _fail on the input or answer).
     void ensuref(bool cond, const char* format, ...) DAZEZIR_PRINTF_FORMAT(3, 4);
     void __dazezir_ensure(bool cond, const std::string& msg);
+    // The same without formatting: ouf.ensure(x > 0) or ouf.ensure(x > 0, "x must be positive"); without a
+    // message the condition's text is named ("condition failed: x > 0"). The ensure macro passes that text.
+    void ensureNamed(const char* conditionText, bool condition, const std::string& message = "");
 
     // Console output of the quit sequence, shown only while no result file is named.
     static void quitscr(unsigned short color, const char* msg);
@@ -1267,15 +1850,20 @@ public:
         // The room grows with the elements read, up to size: a size taken from the contestant's output must
         // not claim memory for elements that are never there.
         std::vector<T> result;
-        result.reserve(size_t(size < 65536 ? size : 65536));
-        elementIndex = indexBase;
-        for (int i = 0; i < size; i++) {
-            if (result.size() == result.capacity())
-                result.reserve(std::min(size_t(size), 2 * result.capacity()));
-            result.push_back(readElement());
-            elementIndex++;
-            if (separatedBySpace && strict && i + 1 < size)
-                readSpace();
+        try {
+            result.reserve(size_t(size < 65536 ? size : 65536));
+            elementIndex = indexBase;
+            for (int i = 0; i < size; i++) {
+                if (result.size() == result.capacity())
+                    result.reserve(std::min(size_t(size), 2 * result.capacity()));
+                result.push_back(readElement());
+                elementIndex++;
+                if (separatedBySpace && strict && i + 1 < size)
+                    readSpace();
+            }
+        } catch (const std::bad_alloc&) {
+            std::vector<T>().swap(result);
+            streamOutOfMemory(*this, "a list");
         }
         elementIndex = NO_ELEMENT_INDEX;
         return result;
@@ -1439,8 +2027,8 @@ NumberParse parseInteger(const std::string& text, long long& value);
 NumberParse parseInt(const std::string& text, int& value);
 // The unsigned grammar: digits without leading zeros, within 64 bits. The empty text reads as 0.
 NumberParse parseUnsigned(const std::string& text, unsigned long long& value);
-// The lenient real grammar: digits, at most two signs of each kind, at most one point and one exponent mark,
-// as the formatted scan reads them, not a NaN.
+// The lenient real grammar: an optional sign, digits with at most one point (at least one digit), then
+// optionally 'e' or 'E', an optional sign and at least one digit; valued as the formatted scan reads it.
 NumberParse parseReal(const std::string& text, double& value);
 // The strict real grammar: an optional '-', an integer part without leading zeros and a point with
 // minAfterPointDigitCount to maxAfterPointDigitCount digits after it (none when that may be 0); no exponent,
@@ -1545,6 +2133,71 @@ void __dazezir_writeResultFile(InStream& stream, TResult result, const std::stri
 
 #endif
 // ---- end of framework/run/result_file.h ----
+// ---- framework/run/delivery.h ----
+// Verdict delivery: how a verdict the quit sequence reached leaves the process under the judge profile in
+// force (console and result file, feedback files, the outcome line, the exit code).
+//
+// A profile changes only this and how the registrations read the command line; the verdict, its message and
+// the turning of verdicts by stream role are the same in every profile. The profile and the exit-code macros
+// are read where delivery.cpp is compiled: in a one-file program that is the program itself (so -D flags and
+// a #define before the include work); the modular library reads them when it is built.
+#ifndef DAZEZIR_RUN_DELIVERY_H
+#define DAZEZIR_RUN_DELIVERY_H
+
+#include <cstdio>
+#include <string>
+
+
+namespace dazezir {
+
+// The judge conventions a program can speak.
+enum TJudgeProfile { _nativeProfile, _packageProfile, _cmsProfile, _ejudgeProfile };
+
+// The profile in force; the registrations set it, a program that never registers keeps the native one.
+extern TJudgeProfile judgeProfile;
+
+// Under the problem-package profile: the feedback directory, ending with a path separator; empty when the
+// feedback files are not written.
+extern std::string feedbackDir;
+
+// Under the CMS profile: where the outcome line goes when standard output is taken by the contestant's FIFO
+// (the real standard output, duplicated); NULL means standard output itself.
+extern std::FILE* __dazezir_outcomeFile;
+
+// What the quit sequence learnt about the reported verdict beyond its value: a presentation error that was
+// an unexpected end of the contestant's output, or a failure that was raised on the test input (for a
+// validator: a rejected input rather than a bug).
+struct VerdictCause {
+    bool unexpectedEof;
+    bool inputRejected;
+};
+
+extern VerdictCause verdictCause;
+
+// The profile selected by the macros DAZEZIR_JUDGE_PACKAGE, DAZEZIR_JUDGE_CMS and EJUDGE where the framework
+// is compiled; native when none is defined.
+TJudgeProfile builtJudgeProfile();
+
+// Sends the reported verdict (word, colour and message as the quit sequence chose them) to the channels of
+// the profile in force. A channel that cannot be written restarts the quit sequence on stream with _fail.
+void __dazezir_deliverVerdict(InStream& stream, TResult result, const std::string& word, unsigned short color,
+                              const std::string& message);
+
+// The last step of the quit sequence: the closing line of a run with a result file, then the exit code of
+// the reported verdict under the profile in force.
+[[noreturn]] void __dazezir_endDelivery(TResult result);
+
+// The exit code of a reported verdict under the profile in force and the exit-code macros.
+int __dazezir_deliveryExitCode(TResult result);
+
+// Called by the finalize guard when the process exits without a verdict: under the problem-package profile a
+// validator that got there accepted its input, which that convention reports with exit code 42.
+void __dazezir_deliverNormalEnd();
+
+} // namespace dazezir
+
+#endif
+// ---- end of framework/run/delivery.h ----
 // ---- framework/run/points.h ----
 // Points, partial verdicts and expected-but-found verdicts: convenience verdicts on top of the quit sequence.
 #ifndef DAZEZIR_RUN_POINTS_H
@@ -1563,6 +2216,9 @@ inline TResult _pc(int n) {
     return TResult(_partially + n);
 }
 
+// The text of a points value as verdicts show it: up to ten decimals, trailing zeroes removed ("2.5").
+std::string __dazezir_scoreText(double points);
+
 [[noreturn]] void __dazezir_quitp(double points, const char* message);
 [[noreturn]] void __dazezir_quitp(int points, const char* message);
 
@@ -1577,31 +2233,70 @@ inline TResult _pc(int n) {
 [[noreturn]] void __dazezir_expectedButFound(TResult result, double expected, double found,
                                              const char* prepend);
 
+// The text an expected-but-found verdict quotes for a value. Integers in decimal; a char as the character
+// itself (signed and unsigned char are numbers); bool as true or false; reals (long double narrowed to
+// double) with "%.12f" and removeDoubleTrailingZeroes, except that infinities and NaN are written inf, -inf
+// and nan, and a value that text would show as zero, or too long to quote whole, in exponent form
+// (1.5e-20, 1e+300); texts unchanged, a null pointer as the empty text.
+std::string expectedButFoundText(bool value);
+std::string expectedButFoundText(char value);
+std::string expectedButFoundText(signed char value);
+std::string expectedButFoundText(unsigned char value);
+std::string expectedButFoundText(short value);
+std::string expectedButFoundText(unsigned short value);
+std::string expectedButFoundText(int value);
+std::string expectedButFoundText(unsigned int value);
+std::string expectedButFoundText(long value);
+std::string expectedButFoundText(unsigned long value);
+std::string expectedButFoundText(long long value);
+std::string expectedButFoundText(unsigned long long value);
+std::string expectedButFoundText(float value);
+std::string expectedButFoundText(double value);
+std::string expectedButFoundText(long double value);
+std::string expectedButFoundText(const std::string& value);
+std::string expectedButFoundText(const char* value);
+
 // Ends with the verdict and "expected '...', but found '...'", after an optional formatted context:
-// expectedButFound(_wa, ja, pa, "line %d", 7). Value types: double, float, long double, std::string, const
-// char*.
+// expectedButFound(_wa, 10, 20), expectedButFound(_wa, ja, pa, "line %d", 7). Both values have one type,
+// any that expectedButFoundText writes; long texts are shortened.
 template <typename T>
-[[noreturn]] void expectedButFound(TResult result, T expected, T found, const char* prependFormat = "", ...);
-template <>
-[[noreturn]] void expectedButFound<double>(TResult result, double expected, double found,
-                                           const char* prependFormat, ...);
-template <>
-[[noreturn]] void expectedButFound<float>(TResult result, float expected, float found,
-                                          const char* prependFormat, ...);
-template <>
-[[noreturn]] void expectedButFound<long double>(TResult result, long double expected, long double found,
-                                                const char* prependFormat, ...);
-template <>
-[[noreturn]] void expectedButFound<std::string>(TResult result, std::string expected, std::string found,
-                                                const char* prependFormat, ...);
-template <>
-[[noreturn]] void expectedButFound<const char*>(TResult result, const char* expected, const char* found,
-                                                const char* prependFormat, ...);
+[[noreturn]] void expectedButFound(TResult result, T expected, T found, const char* prependFormat = "", ...) {
+    DAZEZIR_FORMAT_VARIADIC(prepend, prependFormat);
+    __dazezir_expectedButFound(result, expectedButFoundText(expected), expectedButFoundText(found),
+                               prepend.c_str());
+}
 
 } // namespace dazezir
 
 #endif
 // ---- end of framework/run/points.h ----
+// ---- framework/run/real_comparison.h ----
+// Comparison of reals for checkers: the error of a found value against an expected one, and the tolerance
+// test built on it.
+#ifndef DAZEZIR_RUN_REAL_COMPARISON_H
+#define DAZEZIR_RUN_REAL_COMPARISON_H
+
+namespace dazezir {
+
+// What realsClose allows on top of maxError, so that values whose decimal texts are within maxError are
+// never refused because the binary doubles read from them, or the arithmetic, rounded the other way.
+const double REALS_CLOSE_ALLOWANCE = 1e-15;
+
+// The error of found against expected, absolute for |expected| <= 1 and relative above:
+// |found - expected| / max(1, |expected|). Equal values (equal infinities, 0 and -0 too) have error 0; a NaN
+// on either side gives NaN; otherwise an infinity on either side gives +infinity. Computed in plain double
+// arithmetic, each step rounded to double, so the result is the same on every platform, and without
+// overflow for finite values.
+double realError(double expected, double found);
+
+// Whether found is within maxError of expected, absolutely or relatively: expected == found, or
+// realError(expected, found) <= maxError + REALS_CLOSE_ALLOWANCE. NaN is close to nothing, not even NaN.
+bool realsClose(double expected, double found, double maxError);
+
+} // namespace dazezir
+
+#endif
+// ---- end of framework/run/real_comparison.h ----
 // ---- framework/run/help_screen.h ----
 // The program's display name and the help screen that "--help" shows for checkers and interactors.
 #ifndef DAZEZIR_RUN_HELP_SCREEN_H
@@ -1637,6 +2332,8 @@ void setName(const char* format, ...) DAZEZIR_PRINTF_FORMAT(1, 2);
 #define DAZEZIR_RUN_ROLES_H
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 
 namespace dazezir {
@@ -1675,14 +2372,22 @@ extern std::fstream tout;
 // Closes tout when it is open and still exists (the last step of the quit sequence).
 void __dazezir_closeTestOutput();
 
-// Checker: registerDazezirCmd(argc, argv) with input-file output-file answer-file [report-file [-appes]].
+// Checker: registerDazezirCmd(argc, argv) with input-file output-file answer-file [report-file [-appes]];
+// under the judge profiles the command line of that judge (docs/judges.md), and the extra arguments become
+// readable with opt and has_opt.
 void registerDazezirCmd(int argc, char* argv[]);
+
+// A checker's own arguments (a tolerance, flags), given after "--" on its command line:
+// `checker input output answer [report-file [-appes]] -- 1e-9`. Returns the words after the first "--" and
+// shortens argc to the arguments before it, so that registerDazezirCmd(argc, argv) reads only those. Without
+// "--" it returns nothing and leaves argc as it is.
+std::vector<std::string> checkerArguments(int& argc, char* argv[]);
 
 // Checker with its files named in code: registerDazezir(3, "in.txt", "out.txt", "ans.txt").
 void registerDazezir(int argc, ...);
 
 // Interactor: input-file output-file [answer-file [report-file [-appes]]]; the contestant's output is read
-// from standard input.
+// from standard input. Under the judge profiles the command line of that judge (docs/judges.md).
 void registerInteraction(int argc, char* argv[]);
 
 // Registers the generator role: checks the version (0 or 1), seeds rnd from all arguments and parses the
@@ -1695,7 +2400,8 @@ void registerGen(int argc, char* argv[]);
 // Validator reading standard input strictly.
 void registerValidation();
 
-// Validator with the options --testset, --group and --testOverviewLogFileName.
+// Validator with the options --testset, --group and --testOverviewLogFileName; every argument is also
+// readable with opt and has_opt (max_n=1000 included).
 void registerValidation(int argc, char* argv[]);
 
 // Sends further standard output to the file named by the test number.
@@ -1719,12 +2425,17 @@ using dazezir::__dazezir_format_buffer;
 using dazezir::__dazezir_format_buffer_usage_count;
 using dazezir::__dazezir_part;
 using dazezir::__dazezir_print_one;
+using dazezir::compress;
+using dazezir::englishEnding;
 using dazezir::format;
+using dazezir::join;
+using dazezir::lowerCase;
 using dazezir::println;
 using dazezir::removeDoubleTrailingZeroes;
 using dazezir::split;
 using dazezir::tokenize;
 using dazezir::trim;
+using dazezir::upperCase;
 using dazezir::vtos;
 
 // Verdicts, stream roles, program roles and the quit sequence.
@@ -1752,6 +2463,7 @@ using dazezir::_wa;
 using dazezir::CONTEXT_CLOSE;
 using dazezir::CONTEXT_OPEN;
 using dazezir::dazezirMode;
+using dazezir::ensureNamed;
 using dazezir::halt;
 using dazezir::quit;
 using dazezir::quitf;
@@ -1765,17 +2477,30 @@ using dazezir::unsetTestCase;
 
 // Randomness.
 using dazezir::__pattern_isCommandChar;
+using dazezir::bipartiteGraph;
+using dazezir::caterpillarTree;
+using dazezir::connectedGraph;
+using dazezir::flipEdges;
+using dazezir::karyTree;
+using dazezir::pathTree;
 using dazezir::pattern;
 using dazezir::random_t;
+using dazezir::randomDag;
+using dazezir::randomGraph;
+using dazezir::randomTree;
 using dazezir::registerGen;
+using dazezir::relabel;
 using dazezir::rnd;
 using dazezir::shuffle;
+using dazezir::starTree;
+using dazezir::weightedTree;
 
 // Options.
 using dazezir::__dazezir_argv;
 using dazezir::__dazezir_indexToArgv;
 using dazezir::__dazezir_keyToOpts;
 using dazezir::__dazezir_opts;
+using dazezir::ensureAllOptionsRead;
 using dazezir::getOptType;
 using dazezir::has_opt;
 using dazezir::opt;
@@ -1808,7 +2533,7 @@ using dazezir::Validator;
 using dazezir::validator;
 using dazezir::ValidatorBoundsHit;
 
-// Result file, points, the help screen and the program roles.
+// Result file, points, comparison of reals, the help screen and the program roles.
 using dazezir::__dazezir_ensuresPreconditions;
 using dazezir::__dazezir_expectedButFound;
 using dazezir::__dazezir_help;
@@ -1816,14 +2541,19 @@ using dazezir::__dazezir_points;
 using dazezir::__dazezir_quitp;
 using dazezir::_pc;
 using dazezir::appesMode;
+using dazezir::checkerArguments;
 using dazezir::checkerName;
 using dazezir::DazezirFinalizeGuard;
 using dazezir::dazezirFinalizeGuard;
 using dazezir::disableFinalizeGuard;
 using dazezir::expectedButFound;
+using dazezir::expectedButFoundText;
 using dazezir::latestFeatures;
 using dazezir::outcomes;
 using dazezir::quitp;
+using dazezir::realError;
+using dazezir::REALS_CLOSE_ALLOWANCE;
+using dazezir::realsClose;
 using dazezir::registerDazezir;
 using dazezir::registerDazezirCmd;
 using dazezir::registerInteraction;
@@ -1833,12 +2563,16 @@ using dazezir::setName;
 using dazezir::startTest;
 using dazezir::tout;
 
+// ensure(condition) and ensure(condition, message), free (an assertion: _fail) or on a stream
+// (ouf.ensure(x > 0): _wa on ouf, _fail on inf and ans); without a message the condition's text is named.
+#define ensure(...) ensureNamed(#__VA_ARGS__, __VA_ARGS__)
+
 #endif
 // ---- end of framework/dazezir.h ----
 #if !defined(DAZEZIR_DECLARATIONS_ONLY)
 // ---- framework/text/text_helpers.cpp ----
-// Text helpers: printf-style formatting through one shared buffer, number-to-text, shortening, trimming,
-// splitting.
+// Text helpers: printf-style formatting through one shared buffer, number-to-text, shortening, ordinals,
+// letter case, trimming, splitting.
 
 #include <cstdio>
 #include <iostream>
@@ -1938,6 +2672,40 @@ DAZEZIR_INLINE std::string __dazezir_part(const std::string& s) {
     return s.substr(0, 30) + "..." + s.substr(s.length() - 31);
 }
 
+DAZEZIR_INLINE std::string compress(const std::string& s) {
+    return __dazezir_part(s);
+}
+
+DAZEZIR_INLINE std::string englishEnding(long long n) {
+    // The ending follows the last two decimal digits; their magnitude is taken from the remainders, so the
+    // most negative value is never negated.
+    const int lastTwo = int(n % 100 < 0 ? -(n % 100) : n % 100);
+    const char* ending = "th";
+    if (lastTwo / 10 != 1) {
+        if (lastTwo % 10 == 1)
+            ending = "st";
+        else if (lastTwo % 10 == 2)
+            ending = "nd";
+        else if (lastTwo % 10 == 3)
+            ending = "rd";
+    }
+    return vtos(n) + ending;
+}
+
+DAZEZIR_INLINE std::string upperCase(std::string s) {
+    for (size_t i = 0; i < s.length(); i++)
+        if (s[i] >= 'a' && s[i] <= 'z')
+            s[i] = char(s[i] - 'a' + 'A');
+    return s;
+}
+
+DAZEZIR_INLINE std::string lowerCase(std::string s) {
+    for (size_t i = 0; i < s.length(); i++)
+        if (s[i] >= 'A' && s[i] <= 'Z')
+            s[i] = char(s[i] - 'A' + 'a');
+    return s;
+}
+
 namespace {
 
 bool isTrimmedBlank(char c) {
@@ -2031,6 +2799,37 @@ DAZEZIR_INLINE void println(const char* a, const char* b) {
     std::cout << " ";
     insertText(b);
     std::cout << std::endl;
+}
+
+DAZEZIR_INLINE void TextSink::spill(bool final) {
+    if (toStandardOutput && (final || text.size() >= 65536)) {
+        std::cout.write(text.data(), std::streamsize(text.size()));
+        text.clear();
+    }
+}
+
+DAZEZIR_INLINE void textAppendInteger(std::string& text, unsigned long long magnitude, bool negative) {
+    char digits[24];
+    int length = 0;
+    do {
+        digits[length++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative)
+        text += '-';
+    while (length > 0)
+        text += digits[--length];
+}
+
+DAZEZIR_INLINE void textAppendReal(std::string& text, double value) {
+    text += vtos(value);
+}
+
+DAZEZIR_INLINE void textAppendText(TextSink& sink, const char* value) {
+    if (value != NULL)
+        sink.text += value;
+    else if (sink.toStandardOutput)
+        std::cout.setstate(std::ios::badbit);
 }
 
 DAZEZIR_INLINE void __dazezir_print_one(const std::string& s) {
@@ -2215,28 +3014,26 @@ DAZEZIR_INLINE void InStream::quit(TResult result, const char* msg) {
     }
 
     if (mode == _output) {
-        if (result == _unexpected_eof)
+        if (result == _unexpected_eof) {
             result = _pe;
-        else if (acceptsOutput(result) && dazezirMode != _interactor && !ouf.seekEof())
+            verdictCause.unexpectedEof = true;
+        } else if (acceptsOutput(result) && dazezirMode != _interactor && !ouf.seekEof())
             quits(_extra_data, "Extra information in the output file");
     } else if (result != _fail) {
         message = __dazezir_appendMessage(message, streamName);
         if (mode == _input && dazezirMode == _validator && lastReadLine != -1)
             message = __dazezir_appendMessage(message, "line " + vtos(lastReadLine));
+        verdictCause.inputRejected = true;
         quits(_fail, message);
     }
 
     VerdictWord word;
     if (!wordFor(result, word))
         quits(_fail, "What is the code ??? ");
-    quitscrS(word.color, word.word);
     result = word.reported;
 
-    if (!resultName.empty())
-        __dazezir_writeResultFile(*this, result, message);
-
-    quitscrS(7, __dazezir_toPrintableMessage(message));
-    std::fprintf(stderr, "\n");
+    // The channels and the exit code depend on the judge profile; the verdict and message do not.
+    __dazezir_deliverVerdict(*this, result, word.word, word.color, message);
 
     inf.close();
     ouf.close();
@@ -2244,9 +3041,7 @@ DAZEZIR_INLINE void InStream::quit(TResult result, const char* msg) {
     __dazezir_closeTestOutput();
 
     textColor(7);
-    if (!resultName.empty())
-        std::fprintf(stderr, "See file to check exit message\n");
-    halt(resultExitCode(result));
+    __dazezir_endDelivery(result);
 }
 
 DAZEZIR_INLINE void InStream::quits(TResult result, std::string msg) {
@@ -2275,6 +3070,27 @@ DAZEZIR_INLINE void InStream::ensuref(bool cond, const char* format, ...) {
 DAZEZIR_INLINE void InStream::__dazezir_ensure(bool cond, const std::string& msg) {
     if (!cond)
         quit(_wa, msg.c_str());
+}
+
+namespace {
+
+std::string ensureMessage(const char* conditionText, const std::string& message) {
+    if (!message.empty())
+        return message;
+    return std::string("condition failed: ") + (conditionText == NULL ? "" : conditionText);
+}
+
+} // namespace
+
+DAZEZIR_INLINE void InStream::ensureNamed(const char* conditionText, bool condition,
+                                          const std::string& message) {
+    if (!condition)
+        quit(_wa, ensureMessage(conditionText, message).c_str());
+}
+
+DAZEZIR_INLINE void ensureNamed(const char* conditionText, bool condition, const std::string& message) {
+    if (!condition)
+        ouf.quit(_fail, ensureMessage(conditionText, message).c_str());
 }
 
 DAZEZIR_INLINE void quit(TResult result, const char* msg) {
@@ -2310,9 +3126,12 @@ DAZEZIR_INLINE void __dazezir_fail(const std::string& message) {
 } // namespace dazezir
 // ---- end of framework/run/verdicts.cpp ----
 // ---- framework/run/platform.cpp ----
-// The platform layer: console colours and untranslated handles.
+// The platform layer: console colours, untranslated handles, directories and duplicated handles.
 
+#include <csignal>
 #include <cstdlib>
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -2320,9 +3139,9 @@ DAZEZIR_INLINE void __dazezir_fail(const std::string& message) {
 #include <windows.h>
 #else
 #include <unistd.h>
+#endif
 
 namespace dazezir {
-#endif
 
 #if defined(_WIN32)
 
@@ -2334,6 +3153,18 @@ DAZEZIR_INLINE void __dazezir_setUntranslatedMode(std::FILE* file) {
     if (file != NULL)
         _setmode(_fileno(file), 0x8000);
 }
+
+DAZEZIR_INLINE bool __dazezir_isDirectory(const char* path) {
+    struct _stat status;
+    return path != NULL && _stat(path, &status) == 0 && (status.st_mode & _S_IFDIR) != 0;
+}
+
+DAZEZIR_INLINE std::FILE* __dazezir_duplicateForWriting(std::FILE* file) {
+    const int descriptor = _dup(_fileno(file));
+    return descriptor < 0 ? NULL : _fdopen(descriptor, "w");
+}
+
+DAZEZIR_INLINE void __dazezir_ignoreBrokenPipe() {}
 
 #else
 
@@ -2361,6 +3192,20 @@ DAZEZIR_INLINE void __dazezir_setConsoleAttribute(unsigned short attribute) {
 // Line ends are never translated here: every byte already reaches the reader unchanged.
 DAZEZIR_INLINE void __dazezir_setUntranslatedMode(std::FILE*) {}
 
+DAZEZIR_INLINE bool __dazezir_isDirectory(const char* path) {
+    struct stat status;
+    return path != NULL && stat(path, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+DAZEZIR_INLINE std::FILE* __dazezir_duplicateForWriting(std::FILE* file) {
+    const int descriptor = dup(fileno(file));
+    return descriptor < 0 ? NULL : fdopen(descriptor, "w");
+}
+
+DAZEZIR_INLINE void __dazezir_ignoreBrokenPipe() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 #endif
 
 } // namespace dazezir
@@ -2369,7 +3214,9 @@ DAZEZIR_INLINE void __dazezir_setUntranslatedMode(std::FILE*) {}
 // The random source: the 48-bit generator's steps and draws, seeding from the command line, and the
 // rand/srand traps.
 
+#include <cmath>
 #include <cstdio>
+
 
 namespace dazezir {
 
@@ -2426,6 +3273,237 @@ DAZEZIR_INLINE long long random_t::next(long long n) {
     return bits % n;
 }
 
+DAZEZIR_INLINE unsigned long long random_t::nextCount(unsigned long long count) {
+    if (count != 0 && count <= 9223372036854775807ULL)
+        return (unsigned long long)next((long long)count);
+    for (;;) {
+        const unsigned long long high = (unsigned long long)nextBits(63);
+        const unsigned long long bits = (high << 1) | (unsigned long long)nextBits(1);
+        if (count == 0 || bits < count)
+            return bits;
+    }
+}
+
+namespace {
+
+// v^k in 64-bit fixed point (v / 2^64 raised to k, times 2^64), each product truncated; k >= 1. Truncation
+// keeps it non-decreasing in v, which the bisection below needs.
+unsigned long long randomFixedPower(unsigned long long v, unsigned long long k) {
+    unsigned long long result = 0;
+    bool started = false;
+    for (;;) {
+        if (k & 1) {
+            result = started ? randomMulHigh(result, v) : v;
+            started = true;
+        }
+        k >>= 1;
+        if (k == 0)
+            return result;
+        v = randomMulHigh(v, v);
+    }
+}
+
+// The largest v in 64-bit fixed point with v^k <= u: the k-th root of a uniform u, distributed as the
+// largest of k uniform values.
+unsigned long long randomLargestOf(unsigned long long u, unsigned long long k) {
+    unsigned long long low = 0, high = ~0ULL;
+    if (randomFixedPower(high, k) <= u)
+        return high;
+    // Invariant: low^k <= u < high^k.
+    while (high - low > 1) {
+        const unsigned long long middle = low + (high - low) / 2;
+        if (randomFixedPower(middle, k) <= u)
+            low = middle;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+// A 53-bit draw: the top 53 bits of nextBits(63) (two steps).
+unsigned long long randomBits53(random_t& source) {
+    return (unsigned long long)source.nextBits(63) >> 10;
+}
+
+// k / 2^53 for a 53-bit k; both operations are exact.
+double randomReal53(unsigned long long k) {
+    return double((long long)k) * (1.0 / 9007199254740992.0);
+}
+
+// from plus floor((to - from) * k / 2^53) on the grid of 2^(e - 53), where 2^e is the least power of two
+// above |from| and |to|; from is rounded up and to down to the grid. Every operation on doubles here is exact
+// (frexp, ldexp to a normal number, ceil, floor, and integers below 2^53 converted to double).
+double randomScaledReal(double from, double to, unsigned long long k) {
+    int exponent = 0;
+    std::frexp(std::fabs(from) > std::fabs(to) ? from : to, &exponent);
+    const long long gridFrom = (long long)std::ceil(std::ldexp(from, 53 - exponent));
+    const long long gridTo = (long long)std::floor(std::ldexp(to, 53 - exponent));
+    if (gridTo <= gridFrom)
+        return from;
+    const unsigned long long width = (unsigned long long)(gridTo - gridFrom);
+    const unsigned long long steps = randomMulHigh(width << 10, k << 1);
+    return std::ldexp(double(gridFrom + (long long)steps), exponent - 53);
+}
+
+void randomCheckRealRange(double from, double to, const char* operation) {
+    if (!(std::fabs(from) <= 1.7976931348623157e308) || !(std::fabs(to) <= 1.7976931348623157e308))
+        __dazezir_fail(std::string(operation) + ": the bounds must be finite");
+    if (to < from)
+        __dazezir_fail(std::string(operation) + ": from must not exceed to");
+}
+
+} // namespace
+
+DAZEZIR_INLINE unsigned long long random_t::weightedOffset(unsigned long long count, int w) {
+    const unsigned long long k =
+        w > 0 ? (unsigned long long)w + 1 : 0ULL - (unsigned long long)(long long)w + 1;
+    const unsigned long long u = (unsigned long long)nextBits(63) << 1;
+    const unsigned long long root = randomLargestOf(u, k);
+    const unsigned long long largest = count == 0 ? root : randomMulHigh(root, count);
+    return w > 0 ? largest : (count - 1) - largest;
+}
+
+DAZEZIR_INLINE double random_t::next() {
+    return randomReal53(randomBits53(*this));
+}
+
+DAZEZIR_INLINE double random_t::next(double n) {
+    if (!(n > 0))
+        __dazezir_fail("random_t::next(double n): n must be positive");
+    randomCheckRealRange(0, n, "random_t::next(double n)");
+    return next(0.0, n);
+}
+
+DAZEZIR_INLINE double random_t::next(double from, double to) {
+    randomCheckRealRange(from, to, "random_t::next(double from, double to)");
+    return randomScaledReal(from, to, randomBits53(*this));
+}
+
+DAZEZIR_INLINE std::string random_t::next(const char* format, ...) {
+    DAZEZIR_FORMAT_VARIADIC(text, format);
+    return pattern(text).next(*this);
+}
+
+DAZEZIR_INLINE double random_t::wnext(double n, int w) {
+    if (!(n > 0))
+        __dazezir_fail("random_t::wnext(double n, int w): n must be positive");
+    randomCheckRealRange(0, n, "random_t::wnext(double n, int w)");
+    return wnext(0.0, n, w);
+}
+
+DAZEZIR_INLINE double random_t::wnext(double from, double to, int w) {
+    randomCheckRealRange(from, to, "random_t::wnext(double from, double to, int w)");
+    if (w > weightedLoopLimit || w < -weightedLoopLimit)
+        return randomScaledReal(from, to, weightedOffset(9007199254740992ULL, w));
+    unsigned long long k = randomBits53(*this);
+    for (int i = 0; i < (w > 0 ? w : -w); i++) {
+        const unsigned long long other = randomBits53(*this);
+        k = w > 0 ? std::max(k, other) : std::min(k, other);
+    }
+    return randomScaledReal(from, to, k);
+}
+
+namespace {
+
+// Positions of the virtual array of distinct(): a plain array for small counts, else an open-addressing
+// table of the positions whose value has changed (a position not in it holds its own index).
+class RandomPositions {
+public:
+    RandomPositions(unsigned long long size, unsigned long long count)
+        : dense(count != 0 && count <= 4 * size + 1024) {
+        if (dense) {
+            values.resize(size_t(count));
+            for (size_t i = 0; i < values.size(); i++)
+                values[i] = i;
+        } else {
+            size_t capacity = 16;
+            while (capacity < 2 * size + 2)
+                capacity *= 2;
+            keys.assign(capacity, 0);
+            values.assign(capacity, 0);
+            occupied.assign(capacity, false);
+        }
+    }
+    unsigned long long get(unsigned long long position) {
+        if (dense)
+            return values[size_t(position)];
+        const size_t slot = find(position);
+        return occupied[slot] ? values[slot] : position;
+    }
+    void set(unsigned long long position, unsigned long long value) {
+        if (dense) {
+            values[size_t(position)] = value;
+            return;
+        }
+        const size_t slot = find(position);
+        if (!occupied[slot]) {
+            occupied[slot] = true;
+            keys[slot] = position;
+        }
+        values[slot] = value;
+    }
+
+private:
+    size_t find(unsigned long long position) const {
+        const size_t mask = keys.size() - 1;
+        size_t slot = size_t((position * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
+        while (occupied[slot] && keys[slot] != position)
+            slot = (slot + 1) & mask;
+        return slot;
+    }
+    bool dense;
+    std::vector<unsigned long long> keys;
+    std::vector<unsigned long long> values;
+    std::vector<bool> occupied;
+};
+
+} // namespace
+
+DAZEZIR_INLINE std::vector<unsigned long long> random_t::distinctOffsets(unsigned long long size,
+                                                                         unsigned long long count) {
+    if (count != 0 && size > count)
+        __dazezir_fail("random_t::distinct: cannot draw " + vtos(size) + " distinct values from a range of " +
+                       vtos(count));
+    if (size > 400000000ULL)
+        __dazezir_fail("random_t::distinct: size " + vtos(size) + " is too large");
+    RandomPositions positions(size, count);
+    std::vector<unsigned long long> result(size_t(size), 0);
+    for (unsigned long long i = 0; i < size; i++) {
+        const unsigned long long j = i + nextCount(count - i);
+        const unsigned long long value = positions.get(j);
+        positions.set(j, positions.get(i));
+        result[size_t(i)] = value;
+    }
+    return result;
+}
+
+DAZEZIR_INLINE std::vector<unsigned long long>
+random_t::partitionParts(unsigned long long size, unsigned long long sum, unsigned long long minPart) {
+    const std::string impossible = "random_t::partition: " + vtos(sum) + " is not a sum of " + vtos(size) +
+                                   " parts of at least " + vtos(minPart);
+    if (size == 0) {
+        if (sum != 0)
+            __dazezir_fail(impossible);
+        return std::vector<unsigned long long>();
+    }
+    if (minPart != 0 && size > sum / minPart)
+        __dazezir_fail(impossible);
+    const unsigned long long spare = sum - size * minPart;
+    if (spare > ~0ULL - size)
+        __dazezir_fail("random_t::partition: the sum " + vtos(sum) + " is too large");
+    std::vector<unsigned long long> cuts = distinctOffsets(size - 1, spare + size - 1);
+    std::sort(cuts.begin(), cuts.end());
+    cuts.push_back(spare + size - 1);
+    std::vector<unsigned long long> parts((size_t)size);
+    unsigned long long previous = 0;
+    for (size_t i = 0; i < cuts.size(); i++) {
+        // Cut i lies after part i; the part holds the positions between the previous cut and this one.
+        parts[i] = cuts[i] - previous + minPart;
+        previous = cuts[i] + 1;
+    }
+    return parts;
+}
+
 } // namespace dazezir
 
 // These replace the runtime's functions for the whole program: a generator draws from rnd only.
@@ -2449,6 +3527,8 @@ extern "C" void srand(unsigned int seed) {
 
 #include <algorithm>
 #include <climits>
+#include <new>
+
 
 namespace dazezir {
 
@@ -2462,6 +3542,13 @@ namespace {
 
 [[noreturn]] void patternFailIllegal(const std::string& p) {
     __dazezir_fail("pattern: Illegal pattern (or part) \"" + p + "\"");
+}
+
+// A pattern is jury text: running out of memory for it is a failure, reported once what was held for it is
+// released (the caller's frames are unwound by then).
+[[noreturn]] void patternFailOutOfMemory(const char* operation, const std::string& p) {
+    __dazezir_fail(std::string(operation) + ": not enough memory for the pattern \"" + __dazezir_part(p) +
+                   "\"");
 }
 
 // The length of the reading unit at pos (pos < end), in a text that ends at end: 2 for an escape, 1
@@ -2659,6 +3746,29 @@ bool patternUnbalanced(const std::string& p, size_t begin, size_t end) {
     return depth != 0;
 }
 
+// Draws a string from the pattern (pattern::next without its memory guard).
+std::string patternGenerate(const pattern& top, random_t& rnd) {
+    std::string result;
+    // Each node appends its own run before the chosen child's text, so following the chosen child in a
+    // loop draws and appends in the same order as recursing would.
+    const pattern* node = &top;
+    for (;;) {
+        if (node->to == INT_MAX)
+            __dazezir_fail("pattern::next(random_t& rnd): can't process character '*' for generation");
+        if (node->to > 0) {
+            // The count range is formed in 32 bits: a range too wide for int comes out non-positive and
+            // the draw fails.
+            const long long count =
+                (long long)node->from + rnd.next(patternWrap32((long long)node->to - node->from + 1));
+            for (long long i = 0; i < count; i++)
+                result += node->chars[size_t(rnd.next(int(node->chars.size())))];
+        }
+        if (node->children.empty())
+            return result;
+        node = &node->children[size_t(rnd.next(int(node->children.size())))];
+    }
+}
+
 } // namespace
 
 DAZEZIR_INLINE pattern::pattern()
@@ -2676,7 +3786,8 @@ DAZEZIR_INLINE pattern::pattern()
 //   when the leading element before it has as many "(" as ")", and it has no separators (its parent had
 //   none at that depth);
 // - a text starting with "(" is a group when the parenthesis closes at its last character.
-DAZEZIR_INLINE pattern::pattern(std::string s)
+// Running out of memory fails in the handler, after the members built so far are destroyed.
+DAZEZIR_INLINE pattern::pattern(std::string s) try
     : sourceText(s), children(), chars(), from(0), to(0), treeText(), textBegin(0), textLength(0) {
     const std::shared_ptr<const std::string> text =
         std::make_shared<std::string>(patternWithoutCommandSpaces(s));
@@ -2859,6 +3970,8 @@ DAZEZIR_INLINE pattern::pattern(std::string s)
             tasks.push_back(rest);
         }
     }
+} catch (const std::bad_alloc&) {
+    patternFailOutOfMemory("pattern", s);
 }
 
 // The copy is made node by node from a list of pairs still to copy: each node taken from the list gets its
@@ -2919,24 +4032,10 @@ DAZEZIR_INLINE bool pattern::matches(const std::string& s, unsigned int pos) con
 }
 
 DAZEZIR_INLINE std::string pattern::next(random_t& rnd) const {
-    std::string result;
-    // Each node appends its own run before the chosen child's text, so following the chosen child in a
-    // loop draws and appends in the same order as recursing would.
-    const pattern* node = this;
-    for (;;) {
-        if (node->to == INT_MAX)
-            __dazezir_fail("pattern::next(random_t& rnd): can't process character '*' for generation");
-        if (node->to > 0) {
-            // The count range is formed in 32 bits: a range too wide for int comes out non-positive and
-            // the draw fails.
-            const long long count =
-                (long long)node->from + rnd.next(patternWrap32((long long)node->to - node->from + 1));
-            for (long long i = 0; i < count; i++)
-                result += node->chars[size_t(rnd.next(int(node->chars.size())))];
-        }
-        if (node->children.empty())
-            return result;
-        node = &node->children[size_t(rnd.next(int(node->children.size())))];
+    try {
+        return patternGenerate(*this, rnd);
+    } catch (const std::bad_alloc&) {
+        patternFailOutOfMemory("pattern::next(random_t& rnd)", src());
     }
 }
 
@@ -2951,19 +4050,327 @@ DAZEZIR_INLINE bool __pattern_isCommandChar(const std::string& s, unsigned int p
 
 } // namespace dazezir
 // ---- end of framework/random/pattern.cpp ----
+// ---- framework/random/graphs.cpp ----
+// Random trees and graphs: Pruefer decoding, the shaped trees, distinct edge sets by rejection or by their
+// complement, relabelling and orientation.
+
+#include <string>
+
+namespace dazezir {
+
+namespace {
+
+typedef std::vector<std::pair<int, int>> GraphsEdges;
+
+void graphsCheckCount(int n, const char* operation) {
+    if (n <= 0)
+        __dazezir_fail(std::string(operation) + ": n must be positive");
+}
+
+// A set of 64-bit keys with open addressing; the capacity is fixed at construction.
+class GraphsKeySet {
+public:
+    explicit GraphsKeySet(unsigned long long expected) {
+        size_t capacity = 16;
+        while (capacity < 2 * expected + 2)
+            capacity *= 2;
+        keys.assign(capacity, 0);
+        occupied.assign(capacity, false);
+    }
+    // Adds key; false when it was there already.
+    bool insert(unsigned long long key) {
+        const size_t slot = find(key);
+        if (occupied[slot])
+            return false;
+        occupied[slot] = true;
+        keys[slot] = key;
+        return true;
+    }
+    bool contains(unsigned long long key) const { return occupied[find(key)]; }
+
+private:
+    size_t find(unsigned long long key) const {
+        const size_t mask = keys.size() - 1;
+        size_t slot = size_t((key * 0x9E3779B97F4A7C15ULL) >> 32) & mask;
+        while (occupied[slot] && keys[slot] != key)
+            slot = (slot + 1) & mask;
+        return slot;
+    }
+    std::vector<unsigned long long> keys;
+    std::vector<bool> occupied;
+};
+
+// The pairs a graph may use: unordered pairs of distinct vertices of [0, n) (bipartite false), or pairs
+// of [0, n) x [0, n2) (bipartite true). A pair's key is u * width + v.
+struct GraphsPairs {
+    int n;
+    int n2;
+    bool bipartite;
+    unsigned long long width() const { return bipartite ? (unsigned long long)n2 : (unsigned long long)n; }
+    unsigned long long total() const {
+        return bipartite ? (unsigned long long)n * (unsigned long long)n2
+                         : (unsigned long long)n * (unsigned long long)(n - 1) / 2;
+    }
+    unsigned long long key(int u, int v) const {
+        return (unsigned long long)u * width() + (unsigned long long)v;
+    }
+    // One pair drawn as the header describes; false for a loop.
+    bool draw(unsigned long long& drawn) const {
+        int u = rnd.next(n);
+        int v = rnd.next(bipartite ? n2 : n);
+        if (!bipartite) {
+            if (u == v)
+                return false;
+            if (u > v)
+                std::swap(u, v);
+        }
+        drawn = key(u, v);
+        return true;
+    }
+    std::pair<int, int> pairOf(unsigned long long k) const {
+        return std::make_pair(int(k / width()), int(k % width()));
+    }
+};
+
+// Adds count distinct pairs, none of them in taken, to edges (as keys).
+void graphsAddPairs(const GraphsPairs& pairs, unsigned long long count, GraphsKeySet& taken,
+                    std::vector<unsigned long long>& edges) {
+    for (unsigned long long added = 0; added < count;) {
+        unsigned long long drawn = 0;
+        if (pairs.draw(drawn) && taken.insert(drawn)) {
+            edges.push_back(drawn);
+            added++;
+        }
+    }
+}
+
+// count more distinct pairs, none of them among the existing keys: drawn one by one while they are at most
+// half of the free pairs, else the free pairs minus a drawn set of the ones left out, in increasing order.
+std::vector<unsigned long long> graphsChoosePairs(const GraphsPairs& pairs, unsigned long long count,
+                                                  const std::vector<unsigned long long>& existing,
+                                                  const char* operation) {
+    const unsigned long long total = pairs.total();
+    const unsigned long long free = total - existing.size();
+    if (count > free)
+        __dazezir_fail(std::string(operation) + ": " + vtos((unsigned long long)(count + existing.size())) +
+                       " edges do not fit among " + vtos(total) + " pairs of vertices");
+    const bool dense = count > free / 2;
+    // Beyond this, the edges (or, when dense, the pairs to enumerate) could not be held in memory.
+    if (count > 400000000ULL || (dense && total > 800000000ULL))
+        __dazezir_fail(std::string(operation) + ": too many edges (" + vtos(count + existing.size()) + ")");
+    std::vector<unsigned long long> chosen;
+    GraphsKeySet taken(existing.size() + (dense ? free - count : count));
+    for (size_t i = 0; i < existing.size(); i++)
+        taken.insert(existing[i]);
+    if (!dense) {
+        chosen.reserve(size_t(count));
+        graphsAddPairs(pairs, count, taken, chosen);
+        return chosen;
+    }
+    std::vector<unsigned long long> leftOut;
+    graphsAddPairs(pairs, free - count, taken, leftOut);
+    chosen.reserve(size_t(count));
+    for (int u = 0; u < pairs.n; u++)
+        for (int v = pairs.bipartite ? 0 : u + 1; v < (pairs.bipartite ? pairs.n2 : pairs.n); v++)
+            if (!taken.contains(pairs.key(u, v)))
+                chosen.push_back(pairs.key(u, v));
+    return chosen;
+}
+
+GraphsEdges graphsShift(const GraphsEdges& edges, int first) {
+    GraphsEdges shifted(edges);
+    for (size_t i = 0; i < shifted.size(); i++) {
+        shifted[i].first += first;
+        shifted[i].second += first;
+    }
+    return shifted;
+}
+
+// The edges of a tree (from 0) given by the parent of every vertex but the root 0: (parent, v).
+GraphsEdges graphsFromParents(const std::vector<int>& parent, int first) {
+    GraphsEdges edges;
+    edges.reserve(parent.size());
+    for (size_t v = 1; v < parent.size(); v++)
+        edges.push_back(std::make_pair(parent[v] + first, int(v) + first));
+    return edges;
+}
+
+// The Pruefer decoding of a uniformly drawn sequence, from 0.
+GraphsEdges graphsUniformTree(int n) {
+    GraphsEdges edges;
+    if (n < 2)
+        return edges;
+    std::vector<int> code((size_t)(n - 2));
+    for (size_t i = 0; i < code.size(); i++)
+        code[i] = rnd.next(n);
+    std::vector<int> degree((size_t)n, 1);
+    for (size_t i = 0; i < code.size(); i++)
+        degree[size_t(code[i])]++;
+    edges.reserve(size_t(n - 1));
+    // The smallest leaf is found by a pointer that only moves forward, except when removing a leaf makes its
+    // neighbour a leaf below the pointer: that neighbour is then the next leaf at once.
+    int pointer = 0;
+    while (degree[size_t(pointer)] != 1)
+        pointer++;
+    int leaf = pointer;
+    for (size_t i = 0; i < code.size(); i++) {
+        const int neighbour = code[i];
+        edges.push_back(std::make_pair(leaf, neighbour));
+        degree[size_t(leaf)] = 0;
+        if (--degree[size_t(neighbour)] == 1 && neighbour < pointer) {
+            leaf = neighbour;
+        } else {
+            pointer++;
+            while (degree[size_t(pointer)] != 1)
+                pointer++;
+            leaf = pointer;
+        }
+    }
+    edges.push_back(std::make_pair(leaf, n - 1));
+    return edges;
+}
+
+GraphsEdges graphsFromKeys(const GraphsPairs& pairs, const std::vector<unsigned long long>& keys) {
+    GraphsEdges edges;
+    edges.reserve(keys.size());
+    for (size_t i = 0; i < keys.size(); i++)
+        edges.push_back(pairs.pairOf(keys[i]));
+    return edges;
+}
+
+void graphsCheckEdgeCount(long long m, const char* operation) {
+    if (m < 0)
+        __dazezir_fail(std::string(operation) + ": m must be non-negative");
+}
+
+} // namespace
+
+DAZEZIR_INLINE std::vector<std::pair<int, int>> randomTree(int n, int first) {
+    graphsCheckCount(n, "randomTree(n)");
+    return graphsShift(graphsUniformTree(n), first);
+}
+
+DAZEZIR_INLINE std::vector<std::pair<int, int>> pathTree(int n, int first) {
+    graphsCheckCount(n, "pathTree(n)");
+    std::vector<int> parent((size_t)n, 0);
+    for (int v = 1; v < n; v++)
+        parent[size_t(v)] = v - 1;
+    return graphsFromParents(parent, first);
+}
+
+DAZEZIR_INLINE std::vector<std::pair<int, int>> starTree(int n, int first) {
+    graphsCheckCount(n, "starTree(n)");
+    return graphsFromParents(std::vector<int>(size_t(n), 0), first);
+}
+
+DAZEZIR_INLINE std::vector<std::pair<int, int>> caterpillarTree(int n, int spine, int first) {
+    graphsCheckCount(n, "caterpillarTree(n, spine)");
+    if (spine < 1 || spine > n)
+        __dazezir_fail("caterpillarTree(n, spine): spine must be in [1, n]");
+    std::vector<int> parent((size_t)n, 0);
+    for (int v = 1; v < n; v++)
+        parent[size_t(v)] = v < spine ? v - 1 : rnd.next(spine);
+    return graphsFromParents(parent, first);
+}
+
+DAZEZIR_INLINE std::vector<std::pair<int, int>> karyTree(int n, int k, int first) {
+    graphsCheckCount(n, "karyTree(n, k)");
+    if (k < 1)
+        __dazezir_fail("karyTree(n, k): k must be positive");
+    std::vector<int> parent((size_t)n, 0);
+    for (int v = 1; v < n; v++)
+        parent[size_t(v)] = (v - 1) / k;
+    return graphsFromParents(parent, first);
+}
+
+DAZEZIR_INLINE std::vector<std::pair<int, int>> weightedTree(int n, int w, int first) {
+    graphsCheckCount(n, "weightedTree(n, w)");
+    std::vector<int> parent((size_t)n, 0);
+    for (int v = 1; v < n; v++)
+        parent[size_t(v)] = rnd.wnext(v, w);
+    return graphsFromParents(parent, first);
+}
+
+DAZEZIR_INLINE std::vector<std::pair<int, int>> randomGraph(int n, long long m, int first) {
+    graphsCheckCount(n, "randomGraph(n, m)");
+    graphsCheckEdgeCount(m, "randomGraph(n, m)");
+    const GraphsPairs pairs = {n, 0, false};
+    return graphsShift(
+        graphsFromKeys(pairs, graphsChoosePairs(pairs, (unsigned long long)m,
+                                                std::vector<unsigned long long>(), "randomGraph(n, m)")),
+        first);
+}
+
+DAZEZIR_INLINE std::vector<std::pair<int, int>> connectedGraph(int n, long long m, int first) {
+    graphsCheckCount(n, "connectedGraph(n, m)");
+    if (m < (long long)n - 1)
+        __dazezir_fail("connectedGraph(n, m): " + vtos(m) + " edges cannot connect " + vtos(n) + " vertices");
+    const GraphsPairs pairs = {n, 0, false};
+    if ((unsigned long long)m > pairs.total())
+        __dazezir_fail("connectedGraph(n, m): " + vtos(m) + " edges do not fit among " + vtos(pairs.total()) +
+                       " pairs of vertices");
+    GraphsEdges edges = graphsUniformTree(n);
+    std::vector<unsigned long long> treeKeys(edges.size());
+    for (size_t i = 0; i < edges.size(); i++)
+        treeKeys[i] =
+            pairs.key(std::min(edges[i].first, edges[i].second), std::max(edges[i].first, edges[i].second));
+    const GraphsEdges extra =
+        graphsFromKeys(pairs, graphsChoosePairs(pairs, (unsigned long long)m - treeKeys.size(), treeKeys,
+                                                "connectedGraph(n, m)"));
+    edges.insert(edges.end(), extra.begin(), extra.end());
+    return graphsShift(edges, first);
+}
+
+DAZEZIR_INLINE std::vector<std::pair<int, int>> randomDag(int n, long long m, int first) {
+    graphsCheckCount(n, "randomDag(n, m)");
+    return randomGraph(n, m, first);
+}
+
+DAZEZIR_INLINE std::vector<std::pair<int, int>> bipartiteGraph(int n1, int n2, long long m, int first) {
+    if (n1 <= 0 || n2 <= 0)
+        __dazezir_fail("bipartiteGraph(n1, n2, m): n1 and n2 must be positive");
+    graphsCheckEdgeCount(m, "bipartiteGraph(n1, n2, m)");
+    const GraphsPairs pairs = {n1, n2, true};
+    GraphsEdges edges = graphsFromKeys(pairs, graphsChoosePairs(pairs, (unsigned long long)m,
+                                                                std::vector<unsigned long long>(),
+                                                                "bipartiteGraph(n1, n2, m)"));
+    for (size_t i = 0; i < edges.size(); i++) {
+        edges[i].first += first;
+        edges[i].second += first + n1;
+    }
+    return edges;
+}
+
+DAZEZIR_INLINE void relabel(std::vector<std::pair<int, int>>& edges, int n, int first) {
+    const std::vector<int> permutation = rnd.perm(n);
+    for (size_t i = 0; i < edges.size(); i++) {
+        const long long u = (long long)edges[i].first - first, v = (long long)edges[i].second - first;
+        if (u < 0 || u >= n || v < 0 || v >= n)
+            __dazezir_fail("relabel(edges, n): an edge has a vertex outside [" + vtos(first) + ", " +
+                           vtos((long long)first + n - 1) + "]");
+        edges[i] = std::make_pair(first + permutation[size_t(u)], first + permutation[size_t(v)]);
+    }
+}
+
+DAZEZIR_INLINE void flipEdges(std::vector<std::pair<int, int>>& edges) {
+    for (size_t i = 0; i < edges.size(); i++)
+        if (rnd.next(2) == 1)
+            std::swap(edges[i].first, edges[i].second);
+}
+
+} // namespace dazezir
+// ---- end of framework/random/graphs.cpp ----
 // ---- framework/options/options.cpp ----
 // Command-line options: the argument and option tables, their accessors and the typed converters.
-
-#include <cmath>
 
 
 namespace dazezir {
 
 namespace {
 
-// How far parseExponentialOptValue moves the point at most. Beyond it the expanded text would be thousands
-// of characters long (and for exponents near 2^31, gigabytes), which no option value needs.
-const int optionsMaxExponent = 10000;
+// How far parseExponentialOptValue moves the point at most: the expanded text then takes up to 100 MB, and
+// beyond (exponents up to 2^31) it could take gigabytes, more than a program can be sure to hold.
+const int optionsMaxExponent = 100000000;
 
 // Option keys start with an ASCII letter whatever the locale: a byte above 127 is never a letter.
 bool optionsIsKeyLetter(char c) {
@@ -2992,10 +4399,55 @@ bool optionsTextToBool(const std::string& text, bool& value) {
     return false;
 }
 
-// The 32-bit two's complement value of the bit pattern u, computed without an implementation-defined
-// narrowing conversion.
-int optionsWrapToInt(unsigned int u) {
-    return u <= 2147483647u ? int(u) : -int(4294967295u - u) - 1;
+// The value of an integer option text: its magnitude (saturated at 2^64 - 1, with overflow set beyond) and
+// sign; the messages quote s, the text before the exponent was expanded.
+struct OptionsInteger {
+    bool negative;
+    bool overflow;
+    unsigned long long magnitude;
+};
+
+OptionsInteger optionsReadInteger(const std::string& s, bool nonNegative) {
+    const std::string t = parseExponentialOptValue(s);
+    if (t.empty())
+        __dazezir_fail("Opts: expected integer but '" + __dazezir_part(s) + "' found");
+    OptionsInteger value = {false, false, 0};
+    std::string::size_type position = 0;
+    if (t[0] == '-') {
+        if (nonNegative)
+            __dazezir_fail("Opts: expected non-negative integer but '" + __dazezir_part(s) + "' found");
+        value.negative = true;
+        position = 1;
+    }
+    for (; position < t.length(); position++) {
+        if (!optionsIsDigit(t[position]))
+            __dazezir_fail("Opts: expected integer but '" + __dazezir_part(s) + "' found");
+        const unsigned long long digit = (unsigned long long)(t[position] - '0');
+        if (value.magnitude > (~0ULL - digit) / 10)
+            value.overflow = true;
+        else
+            value.magnitude = value.magnitude * 10 + digit;
+    }
+    return value;
+}
+
+// The integer of s when it lies in [-maxNegative, maxPositive]; T's value is formed from the magnitude
+// without a narrowing conversion of a negative number.
+template <typename T>
+T optionsToIntegral(const std::string& s, bool nonNegative, unsigned long long maxPositive,
+                    unsigned long long maxNegative) {
+    const OptionsInteger value = optionsReadInteger(s, nonNegative);
+    if (value.overflow || value.magnitude > (value.negative ? maxNegative : maxPositive))
+        __dazezir_fail("Opts: integer overflow: expected integer but '" + __dazezir_part(s) + "' found");
+    if (!value.negative || value.magnitude == 0)
+        return T(value.magnitude);
+    return T(-T(value.magnitude - 1) - 1);
+}
+
+// The key's entry, recorded as read.
+std::map<std::string, std::string>::const_iterator optionsLookUp(const std::string& key) {
+    optionsReadKeys.insert(key);
+    return __dazezir_opts.find(key);
 }
 
 [[noreturn]] void optionsFailExponential(const std::string& s) {
@@ -3046,6 +4498,7 @@ DAZEZIR_INLINE void prepareOpts(int argc, char** argv) {
     if (argc <= 0)
         __dazezir_fail("Opts: expected argc>=0 but found " + vtos(argc));
     __dazezir_opts.clear();
+    optionsReadKeys.clear();
     const unsigned int count = (unsigned int)argc;
     for (unsigned int index = 1; index < count;)
         index += parseOpt(count, argv, index, __dazezir_opts);
@@ -3064,14 +4517,14 @@ DAZEZIR_INLINE std::string __dazezir_indexToArgv(int index) {
 }
 
 DAZEZIR_INLINE std::string __dazezir_keyToOpts(const std::string& key) {
-    const std::map<std::string, std::string>::const_iterator found = __dazezir_opts.find(key);
+    const std::map<std::string, std::string>::const_iterator found = optionsLookUp(key);
     if (found == __dazezir_opts.end())
         __dazezir_fail("Opts: unknown key '" + __dazezir_part(key) + "'");
     return found->second;
 }
 
 DAZEZIR_INLINE bool has_opt(std::string key) {
-    return __dazezir_opts.count(key) != 0;
+    return optionsLookUp(key) != __dazezir_opts.end();
 }
 
 DAZEZIR_INLINE std::string opt(int index) {
@@ -3090,6 +4543,21 @@ template <> DAZEZIR_INLINE std::string opt<std::string>(const std::string& key) 
     return opt(key);
 }
 
+DAZEZIR_INLINE std::string opt(const std::string& key, const char* defaultValue) {
+    return has_opt(key) ? opt(key) : std::string(defaultValue);
+}
+
+DAZEZIR_INLINE void ensureAllOptionsRead() {
+    std::string unread;
+    for (std::map<std::string, std::string>::const_iterator option = __dazezir_opts.begin();
+         option != __dazezir_opts.end(); ++option) {
+        if (optionsReadKeys.count(option->first) == 0)
+            unread += (unread.empty() ? "'" : ", '") + __dazezir_part(option->first) + "'";
+    }
+    if (!unread.empty())
+        __dazezir_fail("Opts: options given but never read: " + unread);
+}
+
 template <> DAZEZIR_INLINE bool opt<bool>(int index) {
     const std::string text = __dazezir_indexToArgv(index);
     bool value = false;
@@ -3100,7 +4568,7 @@ template <> DAZEZIR_INLINE bool opt<bool>(int index) {
 }
 
 template <> DAZEZIR_INLINE bool opt<bool>(const std::string& key) {
-    const std::map<std::string, std::string>::const_iterator found = __dazezir_opts.find(key);
+    const std::map<std::string, std::string>::const_iterator found = optionsLookUp(key);
     if (found == __dazezir_opts.end())
         return false;
     bool value = false;
@@ -3111,32 +4579,22 @@ template <> DAZEZIR_INLINE bool opt<bool>(const std::string& key) {
 }
 
 template <> DAZEZIR_INLINE int optValueToIntegral<int>(const std::string& s, bool nonNegative) {
-    const std::string t = parseExponentialOptValue(s);
-    if (t.empty())
-        __dazezir_fail("Opts: expected integer but '" + __dazezir_part(s) + "' found");
-    bool negative = false;
-    std::string::size_type position = 0;
-    if (t[0] == '-') {
-        if (nonNegative)
-            __dazezir_fail("Opts: expected non-negative integer but '" + __dazezir_part(s) + "' found");
-        negative = true;
-        position = 1;
-    }
-    // The value is accumulated twice: modulo 2^32 (unsigned, so the wrap-around is defined) and exactly in
-    // extended precision. They agree exactly when the value fits in 32 bits.
-    unsigned int wrapped = 0;
-    long double exact = 0;
-    for (; position < t.length(); position++) {
-        if (!optionsIsDigit(t[position]))
-            __dazezir_fail("Opts: expected integer but '" + __dazezir_part(s) + "' found");
-        const int digit = t[position] - '0';
-        wrapped = wrapped * 10u + (unsigned int)digit;
-        exact = exact * 10 + digit;
-    }
-    const int result = optionsWrapToInt(negative ? 0u - wrapped : wrapped);
-    if (std::fabs((long double)result - (negative ? -exact : exact)) > 0.1L)
-        __dazezir_fail("Opts: integer overflow: expected integer but '" + __dazezir_part(s) + "' found");
-    return result;
+    return optionsToIntegral<int>(s, nonNegative, 2147483647ULL, 2147483648ULL);
+}
+
+template <> DAZEZIR_INLINE long long optValueToIntegral<long long>(const std::string& s, bool nonNegative) {
+    return optionsToIntegral<long long>(s, nonNegative, 9223372036854775807ULL, 9223372036854775808ULL);
+}
+
+template <>
+DAZEZIR_INLINE unsigned int optValueToIntegral<unsigned int>(const std::string& s, bool /*nonNegative*/) {
+    return optionsToIntegral<unsigned int>(s, true, 4294967295ULL, 0);
+}
+
+template <>
+DAZEZIR_INLINE unsigned long long optValueToIntegral<unsigned long long>(const std::string& s,
+                                                                         bool /*nonNegative*/) {
+    return optionsToIntegral<unsigned long long>(s, true, ~0ULL, 0);
 }
 
 DAZEZIR_INLINE long double optValueToLongDouble(const std::string& s) {
@@ -3453,16 +4911,21 @@ DAZEZIR_INLINE void __dazezir_set_binary(std::FILE* file) {
         __dazezir_setUntranslatedMode(file);
 }
 
+DAZEZIR_INLINE void streamOutOfMemory(InStream& in, const char* what) {
+    in.quits(_pe, std::string("Not enough memory to read ") + what);
+}
+
 DAZEZIR_INLINE InStream::InStream()
     : reader(NULL), lastReadLine(-1), streamName(), mode(_input), opened(false), standardHandle(false),
       strict(false), scratchToken(), elementIndex(NO_ELEMENT_INDEX), fileSizeLimit(134217728),
-      tokenLengthLimit(33554432), messageLengthLimit(32000) {}
+      tokenLengthLimit(33554432), lineLengthLimit(33554432), messageLengthLimit(32000) {}
 
 DAZEZIR_INLINE InStream::InStream(const InStream& baseStream, std::string content)
     : reader(new StringInputStreamReader(content)), lastReadLine(-1),
       streamName("based on " + baseStream.streamName), mode(baseStream.mode), opened(true),
       standardHandle(false), strict(baseStream.strict), scratchToken(), elementIndex(NO_ELEMENT_INDEX),
-      fileSizeLimit(134217728), tokenLengthLimit(33554432), messageLengthLimit(32000) {}
+      fileSizeLimit(134217728), tokenLengthLimit(33554432), lineLengthLimit(33554432),
+      messageLengthLimit(32000) {}
 
 DAZEZIR_INLINE InStream::~InStream() {
     if (reader != NULL) {
@@ -3517,6 +4980,18 @@ DAZEZIR_INLINE void InStream::init(std::FILE* f, TMode mode) {
         standardHandle = true;
     }
     reset(f);
+}
+
+DAZEZIR_INLINE void InStream::initHandle(std::FILE* f, const std::string& name, TMode mode) {
+    inStreamCloseBeforeInit(*this);
+    streamName = name;
+    standardHandle = false;
+    this->mode = mode;
+    opened = f != NULL;
+    if (f == NULL)
+        return;
+    __dazezir_set_binary(f);
+    reader = new FileInputStreamReader(f, name);
 }
 
 DAZEZIR_INLINE void InStream::reset(std::FILE* file) {
@@ -3667,6 +5142,9 @@ DAZEZIR_INLINE void InStream::readEof() {
 // ---- framework/streams/token_readers.cpp ----
 // Tokens, words and lines: the text readers of InStream.
 
+#include <cstring>
+#include <new>
+
 namespace dazezir {
 
 namespace {
@@ -3708,13 +5186,32 @@ struct TokenReaderLine {
 
     template <typename R> void operator()(R* r) {
         const int line = __dazezir_ReaderCalls<R>::line(r);
-        readerTakeLine(r, *result, !in->strict);
+        const size_t limit = in->lineLengthLimit < 0 ? 0 : size_t(in->lineLengthLimit);
+        const bool whole = readerTakeLine(r, *result, limit, !in->strict);
         if (!result->empty())
             in->lastReadLine = line;
+        if (!whole)
+            quitOverLimit();
+    }
+
+    [[noreturn]] void quitOverLimit() {
+        in->quitf(_pe, "Length of line exceeds %d, line is '%s...'", in->lineLengthLimit,
+                  __dazezir_part(*result).c_str());
     }
 };
 
 enum TokenReaderKind { TOKEN_READER_TOKEN, TOKEN_READER_LINE };
+
+// The stream's scratch token as the value-returning readers hand it out: a copy, which may not fit in the
+// memory left; the scratch token is then released first.
+std::string tokenReaderCopy(InStream& in, const char* what) {
+    try {
+        return in.scratchToken;
+    } catch (const std::bad_alloc&) {
+        std::string().swap(in.scratchToken);
+        streamOutOfMemory(in, what);
+    }
+}
 
 // Ends with _wa on the stream when text does not match the pattern. The element number is shown when
 // mayShowIndex and a list form is reading.
@@ -3764,7 +5261,12 @@ DAZEZIR_INLINE void readTokenInto(InStream& in, std::string& result, const char*
         in.quit(_unexpected_eof, "Unexpected end of file - token expected");
     }
     TokenReaderToken token = {&in, &result, endOfFileMessage};
-    __dazezir_withExactReader(in.reader, token);
+    try {
+        __dazezir_withExactReader(in.reader, token);
+    } catch (const std::bad_alloc&) {
+        std::string().swap(result);
+        streamOutOfMemory(in, "a token");
+    }
 }
 
 DAZEZIR_INLINE void InStream::readWordTo(std::string& result) {
@@ -3798,7 +5300,7 @@ DAZEZIR_INLINE void InStream::readTokenTo(std::string& result, const std::string
 
 DAZEZIR_INLINE std::string InStream::readWord() {
     readWordTo(scratchToken);
-    return scratchToken;
+    return tokenReaderCopy(*this, "a token");
 }
 
 DAZEZIR_INLINE std::string InStream::readToken() {
@@ -3808,7 +5310,7 @@ DAZEZIR_INLINE std::string InStream::readToken() {
 DAZEZIR_INLINE std::string InStream::readWord(const pattern& p, const std::string& variableName) {
     readWordTo(scratchToken);
     tokenReaderCheckPattern(*this, TOKEN_READER_TOKEN, true, scratchToken, p, variableName);
-    return scratchToken;
+    return tokenReaderCopy(*this, "a token");
 }
 
 DAZEZIR_INLINE std::string InStream::readToken(const pattern& p, const std::string& variableName) {
@@ -3859,7 +5361,12 @@ DAZEZIR_INLINE void InStream::readStringTo(std::string& result) {
         quit(_pe, "Expected line");
     result.clear();
     TokenReaderLine line = {this, &result};
-    __dazezir_withExactReader(reader, line);
+    try {
+        __dazezir_withExactReader(reader, line);
+    } catch (const std::bad_alloc&) {
+        std::string().swap(result);
+        streamOutOfMemory(*this, "a line");
+    }
     if (strict)
         readEoln();
 }
@@ -3891,7 +5398,7 @@ DAZEZIR_INLINE void InStream::readLineTo(std::string& result, const std::string&
 
 DAZEZIR_INLINE std::string InStream::readString() {
     readStringTo(scratchToken);
-    return scratchToken;
+    return tokenReaderCopy(*this, "a line");
 }
 
 DAZEZIR_INLINE std::string InStream::readLine() {
@@ -3900,7 +5407,7 @@ DAZEZIR_INLINE std::string InStream::readLine() {
 
 DAZEZIR_INLINE std::string InStream::readString(const pattern& p, const std::string& variableName) {
     readStringTo(scratchToken, p, variableName);
-    return scratchToken;
+    return tokenReaderCopy(*this, "a line");
 }
 
 DAZEZIR_INLINE std::string InStream::readLine(const pattern& p, const std::string& variableName) {
@@ -3947,6 +5454,51 @@ DAZEZIR_INLINE std::vector<std::string> InStream::readLines(int size, const std:
 
 DAZEZIR_INLINE void InStream::nextLine() {
     readStringTo(scratchToken);
+}
+
+namespace {
+
+struct TokenReaderStopNever {
+    bool operator()(char) const { return false; }
+};
+
+// Copies raw characters from a reader of the exact class R: runs of the buffered reader's block in bulk,
+// every other character through its calls, until size are taken or the reader reports the end.
+struct TokenReaderRawChars {
+    char* buffer;
+    size_t size;
+    size_t count;
+
+    template <typename R> void operator()(R* r) {
+        typedef __dazezir_ReaderCalls<R> Calls;
+        while (count < size) {
+            if (takeBlockRun(r))
+                continue;
+            const int c = Calls::next(r);
+            if (c == EOF_CHAR)
+                return;
+            buffer[count++] = char(c);
+        }
+    }
+
+    template <typename R> bool takeBlockRun(R*) { return false; }
+
+    bool takeBlockRun(BufferedFileInputStreamReader* r) {
+        const char* const start = r->buffer + r->bufferPos;
+        const size_t taken = r->takeRun(TokenReaderStopNever(), size - count, NULL);
+        std::memcpy(buffer + count, start, taken);
+        count += taken;
+        return taken > 0;
+    }
+};
+
+} // namespace
+
+DAZEZIR_INLINE size_t InStream::readChars(char* buffer, size_t size) {
+    TokenReaderRawChars copy = {buffer, size, 0};
+    if (reader != NULL)
+        __dazezir_withExactReader(reader, copy);
+    return copy.count;
 }
 
 } // namespace dazezir
@@ -4232,8 +5784,47 @@ bool numberParsingReadExactDecimal(const std::string& token, double& value) {
            numberParsingExactDecimal(from == 1, m, digits, point == 0 ? 0 : length - point - 1, value);
 }
 
+// The number of digits in text from position i on.
+size_t numberParsingDigitRun(const std::string& text, size_t i) {
+    const size_t from = i;
+    while (i < text.length() && numberParsingIsDigit(text[i]))
+        i++;
+    return i - from;
+}
+
+// The lenient real grammar, decided here and not by the C library's scan, whose acceptance differs between
+// libraries (some take "1e" or "1e+" as the number before the 'e'): an optional sign, digits with at most one
+// point and at least one digit on either side of it, then optionally 'e' or 'E', an optional sign and at
+// least one digit. The scan then only values a token of this form, which every conforming library reads
+// whole.
+bool numberParsingIsLenientReal(const std::string& text) {
+    size_t i = 0;
+    if (i < text.length() && (text[i] == '-' || text[i] == '+'))
+        i++;
+    size_t mantissaDigits = numberParsingDigitRun(text, i);
+    i += mantissaDigits;
+    if (i < text.length() && text[i] == '.') {
+        const size_t fraction = numberParsingDigitRun(text, i + 1);
+        mantissaDigits += fraction;
+        i += 1 + fraction;
+    }
+    if (mantissaDigits == 0)
+        return false;
+    if (i < text.length() && (text[i] == 'e' || text[i] == 'E')) {
+        i++;
+        if (i < text.length() && (text[i] == '-' || text[i] == '+'))
+            i++;
+        const size_t exponentDigits = numberParsingDigitRun(text, i);
+        if (exponentDigits == 0)
+            return false;
+        i += exponentDigits;
+    }
+    return i == text.length();
+}
+
 // Scans the token as "%lf%s" does; true when exactly one number and nothing after it was found. The
-// callers have checked that the token holds no character but digits, signs, points and exponent marks.
+// callers have checked that the token is of the lenient real grammar (numberParsingIsLenientReal) or a
+// strict real.
 bool numberParsingScanReal(const std::string& token, double& value) {
     if (numberParsingReadExactDecimal(token, value))
         return true;
@@ -4313,26 +5904,7 @@ DAZEZIR_INLINE NumberParse parseUnsigned(const std::string& text, unsigned long 
 
 DAZEZIR_INLINE NumberParse parseReal(const std::string& text, double& value) {
     value = 0;
-    if (text.empty())
-        return NUMBER_NOT_REAL;
-    int digits = 0, minuses = 0, pluses = 0, points = 0, exponents = 0;
-    for (size_t i = 0; i < text.length(); i++) {
-        const char c = text[i];
-        if (numberParsingIsDigit(c))
-            digits++;
-        else if (c == '-')
-            minuses++;
-        else if (c == '+')
-            pluses++;
-        else if (c == '.')
-            points++;
-        else if (c == 'e' || c == 'E')
-            exponents++;
-        else
-            return NUMBER_NOT_REAL;
-    }
-    if (digits == 0 || minuses > 2 || pluses > 2 || points > 1 || exponents > 1 ||
-        !numberParsingScanReal(text, value) || __dazezir_isNaN(value))
+    if (!numberParsingIsLenientReal(text) || !numberParsingScanReal(text, value) || __dazezir_isNaN(value))
         return NUMBER_NOT_REAL;
     return NUMBER_PARSED;
 }
@@ -4811,7 +6383,7 @@ void writeOpeningElement(InStream& stream, std::FILE* file, TResult result) {
             std::fclose(file);
             stream.quit(_fail, "Expected points, but infinity found");
         }
-        const std::string points = removeDoubleTrailingZeroes(format("%.10f", __dazezir_points));
+        const std::string points = __dazezir_scoreText(__dazezir_points);
         std::fprintf(file, "<result outcome = \"%s\" points = \"%s\">", outcomes[_points].c_str(),
                      points.c_str());
     } else {
@@ -4840,14 +6412,281 @@ DAZEZIR_INLINE void __dazezir_writeResultFile(InStream& stream, TResult result, 
 
 } // namespace dazezir
 // ---- end of framework/run/result_file.cpp ----
-// ---- framework/run/points.cpp ----
-// Points, partial verdicts and expected-but-found verdicts.
+// ---- framework/run/delivery.cpp ----
+// Verdict delivery under the judge profiles: the profile and exit-code macros, and each profile's channels.
+
+#include <cfloat>
+
 
 namespace dazezir {
 
+#if defined(DAZEZIR_JUDGE_CMS) + defined(DAZEZIR_JUDGE_PACKAGE) + defined(EJUDGE) > 1
+#error "define at most one of DAZEZIR_JUDGE_PACKAGE, DAZEZIR_JUDGE_CMS and EJUDGE"
+#endif
+
+namespace {
+
+// Exit codes of the native and ejudge profiles. Each can be set with its macro; EJUDGE changes the defaults
+// of the verdict codes to ejudge's own, TESTSYS the base of partial verdicts to 50.
+struct DeliveryExitCodes {
+    int ok;
+    int wrongAnswer;
+    int presentationError;
+    int failure;
+    int points;
+    // The code of an unexpected end of the contestant's output, or -1 to report it as a presentation error.
+    int unexpectedEof;
+    // Partial grade n exits partialBase + n; -1: with the points code.
+    int partialBase;
+};
+
+DeliveryExitCodes deliveryExitCodes() {
+    DeliveryExitCodes codes = {0, 1, 2, 3, 7, -1, 0};
+#if defined(EJUDGE)
+    codes.wrongAnswer = 5;
+    codes.presentationError = 4;
+    codes.failure = 6;
+    codes.partialBase = -1;
+#endif
+#if defined(TESTSYS)
+    codes.partialBase = 50;
+#endif
+#if defined(OK_EXIT_CODE)
+    codes.ok = OK_EXIT_CODE;
+#endif
+#if defined(WA_EXIT_CODE)
+    codes.wrongAnswer = WA_EXIT_CODE;
+#endif
+#if defined(PE_EXIT_CODE)
+    codes.presentationError = PE_EXIT_CODE;
+#endif
+#if defined(FAIL_EXIT_CODE)
+    codes.failure = FAIL_EXIT_CODE;
+#endif
+#if defined(POINTS_EXIT_CODE)
+    codes.points = POINTS_EXIT_CODE;
+#endif
+#if defined(PC_BASE_EXIT_CODE)
+    codes.partialBase = PC_BASE_EXIT_CODE;
+#endif
+#if defined(ENABLE_UNEXPECTED_EOF)
+#if defined(UNEXPECTED_EOF_EXIT_CODE)
+    codes.unexpectedEof = UNEXPECTED_EOF_EXIT_CODE;
+#else
+    codes.unexpectedEof = 8;
+#endif
+#endif
+    return codes;
+}
+
+// The problem-package convention: 42 accepted, 43 rejected, anything else a failure of the program.
+const int deliveryPackageAccepted = 42;
+const int deliveryPackageRejected = 43;
+// The failure code of the problem-package and CMS profiles, whose judges fix the other codes.
+const int deliveryJudgeFailure = 3;
+
+// Set once the quit sequence hands over its exit code, so that the exit-time handlers that run then do not
+// report a verdict-less end as well.
+bool deliveryVerdictReported = false;
+
+bool deliveryIsScored(TResult result) {
+    return result == _points || result > 15;
+}
+
+// The score of a points or partial verdict as the problem-package and ejudge profiles report it: the points
+// value, or the grade of a partial verdict. A points value that is not finite cannot be reported.
+std::string deliveryScore(InStream& stream, TResult result) {
+    if (result != _points)
+        return vtos(int(result) - _partially);
+    if (!(__dazezir_points >= -DBL_MAX && __dazezir_points <= DBL_MAX))
+        stream.quit(_fail, "Expected points, but infinity found");
+    return __dazezir_scoreText(__dazezir_points);
+}
+
+// The CMS outcome: 1.0 accepted, 0.0 rejected, the points value, and grade n of a partial verdict read as n
+// percent (0.5 for grade 50), 1.0 from grade 100 on. Made from the grade's digits, without floating point.
+std::string deliveryCmsOutcome(InStream& stream, TResult result) {
+    if (result == _ok)
+        return "1.0";
+    if (result == _points)
+        return deliveryScore(stream, result);
+    if (result < _partially)
+        return "0.0";
+    const int grade = int(result) - _partially;
+    if (grade >= 100)
+        return "1.0";
+    std::string fraction = vtos(grade / 10) + vtos(grade % 10);
+    if (fraction[1] == '0')
+        fraction.erase(1);
+    return "0." + fraction;
+}
+
+// The CMS message line for a verdict whose message is empty: the texts CMS shows translated.
+std::string deliveryCmsStandardMessage(TResult result) {
+    if (result == _ok)
+        return "translate:success";
+    return deliveryIsScored(result) ? "translate:partial" : "translate:wrong";
+}
+
+// The native console and result file: the verdict word and message on standard error, or the result file.
+void deliveryConsole(InStream& stream, TResult result, const std::string& word, unsigned short color,
+                     const std::string& message) {
+    InStream::quitscrS(color, word);
+    if (!resultName.empty())
+        __dazezir_writeResultFile(stream, result, message);
+    InStream::quitscrS(7, __dazezir_toPrintableMessage(message));
+    std::fprintf(stderr, "\n");
+}
+
+[[noreturn]] void deliveryFailToWrite(InStream& stream, const std::string& path) {
+    feedbackDir = "";
+    verdictCause = VerdictCause();
+    stream.quits(_fail, "Can not write to the feedback file '" + path + "'");
+}
+
+void deliveryWriteFeedbackFile(InStream& stream, const std::string& name, const char* openMode,
+                               const std::string& text) {
+    const std::string path = feedbackDir + name;
+    std::FILE* file = std::fopen(path.c_str(), openMode);
+    if (file == NULL)
+        deliveryFailToWrite(stream, path);
+    const bool written = std::fputs(text.c_str(), file) >= 0;
+    if (std::fclose(file) != 0 || !written)
+        deliveryFailToWrite(stream, path);
+}
+
+// The problem-package feedback files: the verdict line appended to judgemessage.txt (passes of a multi-pass
+// problem add to it) and the score of a points or partial verdict in score.txt. Then the console as native.
+void deliveryPackage(InStream& stream, TResult result, const std::string& word, unsigned short color,
+                     const std::string& message) {
+    if (!feedbackDir.empty()) {
+        const std::string score = deliveryIsScored(result) ? deliveryScore(stream, result) : "";
+        deliveryWriteFeedbackFile(stream, "judgemessage.txt", "a",
+                                  word + __dazezir_toPrintableMessage(message) + "\n");
+        if (deliveryIsScored(result))
+            deliveryWriteFeedbackFile(stream, "score.txt", "w", score + "\n");
+    }
+    deliveryConsole(stream, result, word, color, message);
+}
+
+// CMS: the outcome line on standard output and the verdict line on standard error; a failure of the
+// program is reported on the console only, and its exit code tells CMS that the evaluation failed.
+void deliveryCms(InStream& stream, TResult result, const std::string& word, unsigned short color,
+                 const std::string& message) {
+    if (result == _fail) {
+        deliveryConsole(stream, result, word, color, message);
+        return;
+    }
+    const std::string outcome = deliveryCmsOutcome(stream, result);
+    std::FILE* outcomeFile = __dazezir_outcomeFile == NULL ? stdout : __dazezir_outcomeFile;
+    std::fflush(stdout);
+    std::fprintf(outcomeFile, "%s\n", outcome.c_str());
+    std::fflush(outcomeFile);
+    if (message.empty())
+        std::fprintf(stderr, "%s\n", deliveryCmsStandardMessage(result).c_str());
+    else
+        deliveryConsole(stream, result, word, color, message);
+}
+
+// ejudge: the native console, and the score of a checker's points or partial verdict on standard output
+// (an interactor's standard output is the contestant's input, so it gets none).
+void deliveryEjudge(InStream& stream, TResult result, const std::string& word, unsigned short color,
+                    const std::string& message) {
+    const bool scoreLine = dazezirMode == _checker && deliveryIsScored(result);
+    const std::string score = scoreLine ? deliveryScore(stream, result) : "";
+    deliveryConsole(stream, result, word, color, message);
+    if (scoreLine)
+        std::printf("%s\n", score.c_str());
+}
+
+} // namespace
+
+DAZEZIR_INLINE TJudgeProfile builtJudgeProfile() {
+#if defined(DAZEZIR_JUDGE_CMS)
+    return _cmsProfile;
+#elif defined(DAZEZIR_JUDGE_PACKAGE)
+    return _packageProfile;
+#elif defined(EJUDGE)
+    return _ejudgeProfile;
+#else
+    return _nativeProfile;
+#endif
+}
+
+DAZEZIR_INLINE void __dazezir_deliverVerdict(InStream& stream, TResult result, const std::string& word,
+                                             unsigned short color, const std::string& message) {
+    switch (judgeProfile) {
+    case _packageProfile:
+        deliveryPackage(stream, result, word, color, message);
+        break;
+    case _cmsProfile:
+        deliveryCms(stream, result, word, color, message);
+        break;
+    case _ejudgeProfile:
+        deliveryEjudge(stream, result, word, color, message);
+        break;
+    default:
+        deliveryConsole(stream, result, word, color, message);
+        break;
+    }
+}
+
+DAZEZIR_INLINE int __dazezir_deliveryExitCode(TResult result) {
+    if (judgeProfile == _packageProfile) {
+        if (result == _fail)
+            return dazezirMode == _validator && verdictCause.inputRejected ? deliveryPackageRejected
+                                                                           : deliveryJudgeFailure;
+        return result == _wa || result == _pe ? deliveryPackageRejected : deliveryPackageAccepted;
+    }
+    if (judgeProfile == _cmsProfile)
+        return result == _fail ? deliveryJudgeFailure : 0;
+    const DeliveryExitCodes codes = deliveryExitCodes();
+    switch (result) {
+    case _ok:
+        return codes.ok;
+    case _wa:
+        return codes.wrongAnswer;
+    case _pe:
+        return verdictCause.unexpectedEof && codes.unexpectedEof >= 0 ? codes.unexpectedEof
+                                                                      : codes.presentationError;
+    case _points:
+        return codes.points;
+    default:
+        if (result > 15)
+            return codes.partialBase < 0 ? codes.points : codes.partialBase + int(result) - _partially;
+        return codes.failure;
+    }
+}
+
+DAZEZIR_INLINE void __dazezir_endDelivery(TResult result) {
+    if (!resultName.empty())
+        std::fprintf(stderr, "See file to check exit message\n");
+    deliveryVerdictReported = true;
+    halt(__dazezir_deliveryExitCode(result));
+}
+
+DAZEZIR_INLINE void __dazezir_deliverNormalEnd() {
+    if (!deliveryVerdictReported && judgeProfile == _packageProfile && dazezirMode == _validator)
+        halt(deliveryPackageAccepted);
+}
+
+} // namespace dazezir
+// ---- end of framework/run/delivery.cpp ----
+// ---- framework/run/points.cpp ----
+// Points, partial verdicts and expected-but-found verdicts.
+
+#include <cstdlib>
+
+
+namespace dazezir {
+
+DAZEZIR_INLINE std::string __dazezir_scoreText(double points) {
+    return removeDoubleTrailingZeroes(format("%.10f", points));
+}
+
 DAZEZIR_INLINE void __dazezir_quitp(double points, const char* message) {
     __dazezir_points = points;
-    const std::string score = removeDoubleTrailingZeroes(format("%.10f", points));
+    const std::string score = __dazezir_scoreText(points);
     quit(_points, message == NULL || *message == 0 ? score : score + " " + message);
 }
 
@@ -4883,47 +6722,147 @@ DAZEZIR_INLINE void __dazezir_expectedButFound(TResult result, std::string expec
 
 DAZEZIR_INLINE void __dazezir_expectedButFound(TResult result, double expected, double found,
                                                const char* prepend) {
-    __dazezir_expectedButFound(result, removeDoubleTrailingZeroes(format("%.12f", expected)),
-                               removeDoubleTrailingZeroes(format("%.12f", found)), prepend);
+    __dazezir_expectedButFound(result, expectedButFoundText(expected), expectedButFoundText(found), prepend);
 }
 
-template <>
-DAZEZIR_INLINE void expectedButFound<double>(TResult result, double expected, double found,
-                                             const char* prependFormat, ...) {
-    DAZEZIR_FORMAT_VARIADIC(prepend, prependFormat);
-    __dazezir_expectedButFound(result, expected, found, prepend.c_str());
+namespace {
+
+// A finite real in exponent form with the mantissa's trailing zeros dropped and the exponent written by
+// the framework, not the C library (which writes two or three exponent digits depending on the platform).
+std::string pointsExponentText(double value) {
+    std::string mantissa = format("%.12e", value);
+    const size_t e = mantissa.find('e');
+    const int exponent = std::atoi(mantissa.c_str() + e + 1);
+    mantissa.erase(e);
+    while (mantissa[mantissa.length() - 1] == '0')
+        mantissa.erase(mantissa.length() - 1);
+    if (mantissa[mantissa.length() - 1] == '.')
+        mantissa.erase(mantissa.length() - 1);
+    return mantissa + (exponent < 0 ? "e-" : "e+") + vtos(exponent < 0 ? -exponent : exponent);
 }
 
-template <>
-DAZEZIR_INLINE void expectedButFound<float>(TResult result, float expected, float found,
-                                            const char* prependFormat, ...) {
-    DAZEZIR_FORMAT_VARIADIC(prepend, prependFormat);
-    __dazezir_expectedButFound(result, double(expected), double(found), prepend.c_str());
+} // namespace
+
+DAZEZIR_INLINE std::string expectedButFoundText(double value) {
+    if (__dazezir_isNaN(value))
+        return "nan";
+    if (value > 1.7976931348623157e308)
+        return "inf";
+    if (value < -1.7976931348623157e308)
+        return "-inf";
+    const std::string fixed = removeDoubleTrailingZeroes(format("%.12f", value));
+    // A nonzero value shown as "0.0" would hide the difference being reported, and a text longer than a
+    // quote keeps would lose the magnitude.
+    const bool shownAsZero = value != 0 && (fixed == "0.0" || fixed == "-0.0");
+    if (shownAsZero || fixed.length() > 64)
+        return pointsExponentText(value);
+    return fixed;
 }
 
-template <>
-DAZEZIR_INLINE void expectedButFound<long double>(TResult result, long double expected, long double found,
-                                                  const char* prependFormat, ...) {
-    DAZEZIR_FORMAT_VARIADIC(prepend, prependFormat);
-    __dazezir_expectedButFound(result, double(expected), double(found), prepend.c_str());
+DAZEZIR_INLINE std::string expectedButFoundText(float value) {
+    return expectedButFoundText(double(value));
 }
-
-template <>
-DAZEZIR_INLINE void expectedButFound<std::string>(TResult result, std::string expected, std::string found,
-                                                  const char* prependFormat, ...) {
-    DAZEZIR_FORMAT_VARIADIC(prepend, prependFormat);
-    __dazezir_expectedButFound(result, expected, found, prepend.c_str());
+DAZEZIR_INLINE std::string expectedButFoundText(long double value) {
+    return expectedButFoundText(double(value));
 }
-
-template <>
-DAZEZIR_INLINE void expectedButFound<const char*>(TResult result, const char* expected, const char* found,
-                                                  const char* prependFormat, ...) {
-    DAZEZIR_FORMAT_VARIADIC(prepend, prependFormat);
-    __dazezir_expectedButFound(result, std::string(expected), std::string(found), prepend.c_str());
+DAZEZIR_INLINE std::string expectedButFoundText(bool value) {
+    return value ? "true" : "false";
+}
+DAZEZIR_INLINE std::string expectedButFoundText(char value) {
+    return std::string(1, value);
+}
+DAZEZIR_INLINE std::string expectedButFoundText(signed char value) {
+    return vtos(int(value));
+}
+DAZEZIR_INLINE std::string expectedButFoundText(unsigned char value) {
+    return vtos(int(value));
+}
+DAZEZIR_INLINE std::string expectedButFoundText(short value) {
+    return vtos(int(value));
+}
+DAZEZIR_INLINE std::string expectedButFoundText(unsigned short value) {
+    return vtos(int(value));
+}
+DAZEZIR_INLINE std::string expectedButFoundText(int value) {
+    return vtos(value);
+}
+DAZEZIR_INLINE std::string expectedButFoundText(unsigned int value) {
+    return vtos(value);
+}
+DAZEZIR_INLINE std::string expectedButFoundText(long value) {
+    return vtos(value);
+}
+DAZEZIR_INLINE std::string expectedButFoundText(unsigned long value) {
+    return vtos(value);
+}
+DAZEZIR_INLINE std::string expectedButFoundText(long long value) {
+    return vtos(value);
+}
+DAZEZIR_INLINE std::string expectedButFoundText(unsigned long long value) {
+    return vtos(value);
+}
+DAZEZIR_INLINE std::string expectedButFoundText(const std::string& value) {
+    return value;
+}
+DAZEZIR_INLINE std::string expectedButFoundText(const char* value) {
+    return value == NULL ? std::string() : std::string(value);
 }
 
 } // namespace dazezir
 // ---- end of framework/run/points.cpp ----
+// ---- framework/run/real_comparison.cpp ----
+// Comparison of reals for checkers.
+
+#include <limits>
+
+
+namespace dazezir {
+
+namespace {
+
+// Rounds to double through memory: on processors whose registers hold reals with more precision (x87) the
+// compiler could otherwise keep an intermediate unrounded, and a decision near the bound could differ from
+// another platform's.
+double realComparisonRound(double value) {
+    volatile double stored = value;
+    return stored;
+}
+
+double realComparisonAbs(double value) {
+    return value < 0 ? -value : value;
+}
+
+bool realComparisonIsInfinite(double value) {
+    return value > 1.7976931348623157e308 || value < -1.7976931348623157e308;
+}
+
+} // namespace
+
+DAZEZIR_INLINE double realError(double expected, double found) {
+    if (expected == found)
+        return 0;
+    if (__dazezir_isNaN(expected) || __dazezir_isNaN(found))
+        return std::numeric_limits<double>::quiet_NaN();
+    if (realComparisonIsInfinite(expected) || realComparisonIsInfinite(found))
+        return std::numeric_limits<double>::infinity();
+    const double scale = realComparisonAbs(expected);
+    if (scale <= 1)
+        return realComparisonAbs(realComparisonRound(found - expected));
+    // Halving is exact here, and it keeps the difference of two finite values finite; the quotient is the
+    // same as |found - expected| / |expected| whenever that one does not overflow.
+    const double halfDifference =
+        realComparisonRound(realComparisonRound(found * 0.5) - realComparisonRound(expected * 0.5));
+    return realComparisonRound(realComparisonAbs(halfDifference) / realComparisonRound(scale * 0.5));
+}
+
+DAZEZIR_INLINE bool realsClose(double expected, double found, double maxError) {
+    if (expected == found)
+        return true;
+    return realError(expected, found) <= realComparisonRound(maxError + REALS_CLOSE_ALLOWANCE);
+}
+
+} // namespace dazezir
+// ---- end of framework/run/real_comparison.cpp ----
 // ---- framework/run/help_screen.cpp ----
 // The program's display name and the help screen.
 
@@ -5068,6 +7007,7 @@ DAZEZIR_INLINE void __dazezir_help() {
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <vector>
 
 
@@ -5081,6 +7021,13 @@ const std::string interactorUsage = "<input-file> <output-file> [<answer-file> [
 const std::string helpHint = "\nUse \"--help\" to get help information";
 const std::string validatorUsage = "Validator must be run with the following arguments: "
                                    "[--testset testset] [--group group] [--testOverviewLogFileName fileName]";
+const std::string packageUsage = "<input-file> <answer-file> <feedback-dir> [<argument>...] < <output>";
+const std::string cmsCheckerUsage = "<input-file> <correct-output> <contestant-output> [<argument>...]";
+const std::string cmsManagerUsage = "<fifo-from-user> <fifo-to-user> [<argument>...] < <input-file>";
+const std::string ejudgeCheckerUsage = "<input-file> <output-file> <answer-file> [<ignored>...]";
+const std::string ejudgeInteractorUsage = "<input-file> <output-file> [<answer-file> [<ignored>...]]";
+// The problem-package interactor's test-output file, inside the feedback directory.
+const char* const packageTestOutputName = "testoutput.txt";
 
 bool equals(const char* argument, const char* text) {
     return argument != NULL && std::strcmp(argument, text) == 0;
@@ -5101,6 +7048,155 @@ void takeResultSettings(int argc, char* argv[], const std::string& usage) {
     appesMode = argc == 6;
 }
 
+// The profile of a checker or interactor run: the one it was built with, except that a native build given
+// an existing directory as its third argument is being run the problem-package way (that argument is the
+// feedback directory, the second one the answer file, which must not be written over).
+TJudgeProfile rolesProfileFor(int argc, char* argv[]) {
+    const TJudgeProfile built = builtJudgeProfile();
+    if (built == _nativeProfile && argc >= 4 && __dazezir_isDirectory(argv[3]))
+        return _packageProfile;
+    return built;
+}
+
+// Makes the arguments from argv[first] on readable with has_opt and opt: by index (opt(1) is argv[first],
+// opt(0) the program) and by key. Keys come from -key value, --key=value and -k5 as for generators, and from
+// words key=value without dashes, as the problem-package format writes them, read as -key=value.
+void rolesTakeOptions(int argc, char* argv[], int first) {
+    std::vector<char*> arguments(1, argc > 0 ? argv[0] : (char*)NULL);
+    for (int i = first; i < argc; i++)
+        arguments.push_back(argv[i]);
+    prepareOpts(int(arguments.size()), &arguments[0]);
+    std::map<std::string, std::string> options;
+    const unsigned int count = (unsigned int)arguments.size();
+    for (unsigned int index = 1; index < count;) {
+        const char* word = arguments[index];
+        if (getOptType(arguments[index]) == 0 && word != NULL && std::strchr(word, '=') != NULL) {
+            std::string dashed = std::string("-") + word;
+            char* asOption[2] = {NULL, &dashed[0]};
+            if (getOptType(asOption[1]) == 1)
+                parseOpt(2, asOption, 1, options);
+        }
+        index += parseOpt(count, &arguments[0], index, options);
+    }
+    __dazezir_opts.swap(options);
+}
+
+// Problem package: the feedback directory, where the verdict is reported from now on.
+void takeFeedbackDir(const char* path) {
+    if (!__dazezir_isDirectory(path))
+        quit(_fail, std::string("The feedback directory '") + path + "' is not a directory");
+    feedbackDir = path;
+    if (feedbackDir[feedbackDir.size() - 1] != '/' && feedbackDir[feedbackDir.size() - 1] != '\\')
+        feedbackDir += '/';
+}
+
+void openTestOutput(const std::string& name) {
+    tout.open(name.c_str(), std::ios_base::out);
+    if (tout.fail() || !tout.is_open())
+        quit(_fail, "Can not write to the test-output-file '" + name + "'");
+}
+
+void registerNativeChecker(int argc, char* argv[]) {
+    if (argc < 4 || argc > 6)
+        quit(_fail, usagePrefix + checkerUsage + helpHint);
+    takeResultSettings(argc, argv, checkerUsage);
+    inf.init(argv[1], _input);
+    ouf.init(argv[2], _output);
+    ans.init(argv[3], _answer);
+}
+
+// input-file answer-file feedback-dir [arguments...], the contestant's output on standard input.
+void registerPackageChecker(int argc, char* argv[]) {
+    if (argc < 4)
+        quit(_fail, usagePrefix + packageUsage);
+    takeFeedbackDir(argv[3]);
+    inf.init(argv[1], _input);
+    ouf.init(stdin, _output);
+    ans.init(argv[2], _answer);
+    rolesTakeOptions(argc, argv, 4);
+}
+
+// input-file correct-output contestant-output [arguments...]: the answer comes before the output.
+void registerCmsChecker(int argc, char* argv[]) {
+    if (argc < 4)
+        quit(_fail, usagePrefix + cmsCheckerUsage);
+    inf.init(argv[1], _input);
+    ouf.init(argv[3], _output);
+    ans.init(argv[2], _answer);
+    rolesTakeOptions(argc, argv, 4);
+}
+
+// The native file order; what ejudge appends is not a report file.
+void registerEjudgeChecker(int argc, char* argv[]) {
+    if (argc < 4)
+        quit(_fail, usagePrefix + ejudgeCheckerUsage);
+    inf.init(argv[1], _input);
+    ouf.init(argv[2], _output);
+    ans.init(argv[3], _answer);
+    rolesTakeOptions(argc, argv, 4);
+}
+
+void registerNativeInteractor(int argc, char* argv[]) {
+    if (argc < 3 || argc > 6)
+        quit(_fail, usagePrefix + interactorUsage + helpHint);
+    takeResultSettings(argc, argv, interactorUsage);
+    inf.init(argv[1], _input);
+    openTestOutput(argv[2]);
+    ouf.init(stdin, _output);
+    if (argc == 3)
+        ans.streamName = "unopened answer stream";
+    else
+        ans.init(argv[3], _answer);
+}
+
+// input-file answer-file feedback-dir [arguments...]: the test-output file goes inside the feedback
+// directory, and the answer file is only read.
+void registerPackageInteractor(int argc, char* argv[]) {
+    if (argc < 4)
+        quit(_fail, usagePrefix + packageUsage);
+    takeFeedbackDir(argv[3]);
+    inf.init(argv[1], _input);
+    openTestOutput(feedbackDir + packageTestOutputName);
+    ouf.init(stdin, _output);
+    ans.init(argv[2], _answer);
+    rolesTakeOptions(argc, argv, 4);
+}
+
+// fifo-from-user fifo-to-user [arguments...], the test input on standard input. The FIFO to the contestant
+// is opened first: the contestant opens its ends in the order "from the manager, then to the manager", so the
+// other order waits forever. Standard output then goes to the contestant; the outcome line keeps the real
+// standard output. There is no answer file and no test-output file (writes to tout are dropped).
+void registerCmsInteractor(int argc, char* argv[]) {
+    if (argc < 3)
+        quit(_fail, usagePrefix + cmsManagerUsage);
+    __dazezir_ignoreBrokenPipe();
+    inf.init(stdin, _input);
+    std::fflush(stdout);
+    __dazezir_outcomeFile = __dazezir_duplicateForWriting(stdout);
+    if (std::freopen(argv[2], "w", stdout) == NULL)
+        quit(_fail, std::string("Can not open the FIFO to the contestant '") + argv[2] + "'");
+    std::FILE* fromUser = std::fopen(argv[1], "rb");
+    if (fromUser == NULL)
+        quit(_fail, std::string("Can not open the FIFO from the contestant '") + argv[1] + "'");
+    ouf.initHandle(fromUser, argv[1], _output);
+    ans.streamName = "unopened answer stream";
+    rolesTakeOptions(argc, argv, 3);
+}
+
+// The native argument order; what ejudge appends after the answer file is ignored.
+void registerEjudgeInteractor(int argc, char* argv[]) {
+    if (argc < 3)
+        quit(_fail, usagePrefix + ejudgeInteractorUsage);
+    inf.init(argv[1], _input);
+    openTestOutput(argv[2]);
+    ouf.init(stdin, _output);
+    if (argc == 3)
+        ans.streamName = "unopened answer stream";
+    else
+        ans.init(argv[3], _answer);
+    rolesTakeOptions(argc, argv, 4);
+}
+
 } // namespace
 
 DAZEZIR_INLINE DazezirFinalizeGuard::~DazezirFinalizeGuard() {
@@ -5114,6 +7210,7 @@ DAZEZIR_INLINE DazezirFinalizeGuard::~DazezirFinalizeGuard() {
             __dazezir_fail("Validator must end with readEof call.");
     }
     validator.writeTestOverviewLog();
+    __dazezir_deliverNormalEnd();
 }
 
 DAZEZIR_INLINE void countReadEofForGuard(InStream& stream) {
@@ -5138,15 +7235,37 @@ DAZEZIR_INLINE void __dazezir_ensuresPreconditions() {
 }
 
 DAZEZIR_INLINE void registerDazezirCmd(int argc, char* argv[]) {
+    judgeProfile = rolesProfileFor(argc, argv);
     beginRegistration(_checker);
     if (argc > 1 && equals(argv[1], "--help"))
         __dazezir_help();
-    if (argc < 4 || argc > 6)
-        quit(_fail, usagePrefix + checkerUsage + helpHint);
-    takeResultSettings(argc, argv, checkerUsage);
-    inf.init(argv[1], _input);
-    ouf.init(argv[2], _output);
-    ans.init(argv[3], _answer);
+    switch (judgeProfile) {
+    case _packageProfile:
+        registerPackageChecker(argc, argv);
+        break;
+    case _cmsProfile:
+        registerCmsChecker(argc, argv);
+        break;
+    case _ejudgeProfile:
+        registerEjudgeChecker(argc, argv);
+        break;
+    default:
+        registerNativeChecker(argc, argv);
+        break;
+    }
+}
+
+DAZEZIR_INLINE std::vector<std::string> checkerArguments(int& argc, char* argv[]) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; i++) {
+        if (!equals(argv[i], "--"))
+            continue;
+        for (int j = i + 1; j < argc; j++)
+            arguments.push_back(argv[j] == NULL ? "" : argv[j]);
+        argc = i;
+        break;
+    }
+    return arguments;
 }
 
 DAZEZIR_INLINE void registerDazezir(int argc, ...) {
@@ -5162,21 +7281,24 @@ DAZEZIR_INLINE void registerDazezir(int argc, ...) {
 }
 
 DAZEZIR_INLINE void registerInteraction(int argc, char* argv[]) {
+    judgeProfile = rolesProfileFor(argc, argv);
     beginRegistration(_interactor);
     if (argc > 1 && equals(argv[1], "--help"))
         __dazezir_help();
-    if (argc < 3 || argc > 6)
-        quit(_fail, usagePrefix + interactorUsage + helpHint);
-    takeResultSettings(argc, argv, interactorUsage);
-    inf.init(argv[1], _input);
-    tout.open(argv[2], std::ios_base::out);
-    if (tout.fail() || !tout.is_open())
-        quit(_fail, std::string("Can not write to the test-output-file '") + argv[2] + "'");
-    ouf.init(stdin, _output);
-    if (argc == 3)
-        ans.streamName = "unopened answer stream";
-    else
-        ans.init(argv[3], _answer);
+    switch (judgeProfile) {
+    case _packageProfile:
+        registerPackageInteractor(argc, argv);
+        break;
+    case _cmsProfile:
+        registerCmsInteractor(argc, argv);
+        break;
+    case _ejudgeProfile:
+        registerEjudgeInteractor(argc, argv);
+        break;
+    default:
+        registerNativeInteractor(argc, argv);
+        break;
+    }
 }
 
 DAZEZIR_INLINE void registerGen(int argc, char* argv[], int randomGeneratorVersion) {
@@ -5198,6 +7320,9 @@ DAZEZIR_INLINE void registerGen(int argc, char* argv[]) {
 }
 
 DAZEZIR_INLINE void registerValidation() {
+    // CMS has no validators: a validator built for it speaks the native convention.
+    const TJudgeProfile built = builtJudgeProfile();
+    judgeProfile = built == _cmsProfile ? _nativeProfile : built;
     beginRegistration(_validator);
     inf.init(stdin, _input);
     inf.strict = true;
@@ -5224,6 +7349,7 @@ DAZEZIR_INLINE void registerValidation(int argc, char* argv[]) {
             validator.testOverviewLogFileName = argv[++i];
         }
     }
+    rolesTakeOptions(argc, argv, 1);
 }
 
 DAZEZIR_INLINE void startTest(int test) {
@@ -5244,7 +7370,8 @@ DAZEZIR_INLINE void disableFinalizeGuard() {
 // Objects with dynamic initialisation are created in the order they are defined in this one file and
 // destroyed in the reverse order. The order matters at exit: the argument and option tables and tout go
 // first, then the finalize guard runs its checks and writes the validator's overview log, which still needs
-// the validator, the names and the three streams (a verdict reported by the guard closes the streams).
+// the validator, the names (the result file's and the feedback directory's) and the three streams (a verdict
+// reported by the guard closes the streams).
 // Values with constant initialisation hold their values before any of these.
 #include <limits>
 
@@ -5261,6 +7388,9 @@ bool appesMode = false;
 int random_t::version = -1;
 int __dazezir_format_buffer_usage_count = 0;
 bool __dazezir_ToutWatch::toutDestroyed = false;
+TJudgeProfile judgeProfile = _nativeProfile;
+VerdictCause verdictCause = {false, false};
+std::FILE* __dazezir_outcomeFile = NULL;
 char __dazezir_format_buffer[__dazezir_format_buffer_size];
 void (*streamReadEofHook)(InStream&) = countReadEofForGuard;
 void (*textFailureHook)(const char*) = quitWithTextFailure;
@@ -5274,6 +7404,7 @@ InStream inf;
 InStream ouf;
 InStream ans;
 std::string resultName;
+std::string feedbackDir;
 std::string checkerName = "untitled checker";
 random_t rnd;
 Validator validator;
@@ -5282,6 +7413,7 @@ __dazezir_ToutWatch __dazezir_toutWatch;
 std::fstream tout;
 std::vector<std::string> __dazezir_argv;
 std::map<std::string, std::string> __dazezir_opts;
+std::set<std::string> optionsReadKeys;
 
 } // namespace dazezir
 // ---- end of framework/run/globals.cpp ----

@@ -22,6 +22,7 @@
 #include "run/platform.h"
 #include "random/random_source.h"
 #include "random/pattern.h"
+#include "random/graphs.h"
 #include "options/options.h"
 #include "streams/char_sources.h"
 #include "streams/in_stream.h"
@@ -31,7 +32,9 @@
 #include "streams/number_checks.h"
 #include "streams/numbers.h"
 #include "run/result_file.h"
+#include "run/delivery.h"
 #include "run/points.h"
+#include "run/real_comparison.h"
 #include "run/help_screen.h"
 #include "run/roles.h"
 
@@ -42,12 +45,17 @@ using dazezir::__dazezir_format_buffer;
 using dazezir::__dazezir_format_buffer_usage_count;
 using dazezir::__dazezir_part;
 using dazezir::__dazezir_print_one;
+using dazezir::compress;
+using dazezir::englishEnding;
 using dazezir::format;
+using dazezir::join;
+using dazezir::lowerCase;
 using dazezir::println;
 using dazezir::removeDoubleTrailingZeroes;
 using dazezir::split;
 using dazezir::tokenize;
 using dazezir::trim;
+using dazezir::upperCase;
 using dazezir::vtos;
 
 // Verdicts, stream roles, program roles and the quit sequence.
@@ -75,6 +83,7 @@ using dazezir::_wa;
 using dazezir::CONTEXT_CLOSE;
 using dazezir::CONTEXT_OPEN;
 using dazezir::dazezirMode;
+using dazezir::ensureNamed;
 using dazezir::halt;
 using dazezir::quit;
 using dazezir::quitf;
@@ -88,17 +97,30 @@ using dazezir::unsetTestCase;
 
 // Randomness.
 using dazezir::__pattern_isCommandChar;
+using dazezir::bipartiteGraph;
+using dazezir::caterpillarTree;
+using dazezir::connectedGraph;
+using dazezir::flipEdges;
+using dazezir::karyTree;
+using dazezir::pathTree;
 using dazezir::pattern;
 using dazezir::random_t;
+using dazezir::randomDag;
+using dazezir::randomGraph;
+using dazezir::randomTree;
 using dazezir::registerGen;
+using dazezir::relabel;
 using dazezir::rnd;
 using dazezir::shuffle;
+using dazezir::starTree;
+using dazezir::weightedTree;
 
 // Options.
 using dazezir::__dazezir_argv;
 using dazezir::__dazezir_indexToArgv;
 using dazezir::__dazezir_keyToOpts;
 using dazezir::__dazezir_opts;
+using dazezir::ensureAllOptionsRead;
 using dazezir::getOptType;
 using dazezir::has_opt;
 using dazezir::opt;
@@ -131,7 +153,7 @@ using dazezir::Validator;
 using dazezir::validator;
 using dazezir::ValidatorBoundsHit;
 
-// Result file, points, the help screen and the program roles.
+// Result file, points, comparison of reals, the help screen and the program roles.
 using dazezir::__dazezir_ensuresPreconditions;
 using dazezir::__dazezir_expectedButFound;
 using dazezir::__dazezir_help;
@@ -139,14 +161,19 @@ using dazezir::__dazezir_points;
 using dazezir::__dazezir_quitp;
 using dazezir::_pc;
 using dazezir::appesMode;
+using dazezir::checkerArguments;
 using dazezir::checkerName;
 using dazezir::DazezirFinalizeGuard;
 using dazezir::dazezirFinalizeGuard;
 using dazezir::disableFinalizeGuard;
 using dazezir::expectedButFound;
+using dazezir::expectedButFoundText;
 using dazezir::latestFeatures;
 using dazezir::outcomes;
 using dazezir::quitp;
+using dazezir::realError;
+using dazezir::REALS_CLOSE_ALLOWANCE;
+using dazezir::realsClose;
 using dazezir::registerDazezir;
 using dazezir::registerDazezirCmd;
 using dazezir::registerInteraction;
@@ -155,5 +182,9 @@ using dazezir::resultName;
 using dazezir::setName;
 using dazezir::startTest;
 using dazezir::tout;
+
+// ensure(condition) and ensure(condition, message), free (an assertion: _fail) or on a stream
+// (ouf.ensure(x > 0): _wa on ouf, _fail on inf and ans); without a message the condition's text is named.
+#define ensure(...) ensureNamed(#__VA_ARGS__, __VA_ARGS__)
 
 #endif

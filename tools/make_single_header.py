@@ -6,9 +6,11 @@ it are dropped), system includes are kept, and then every source file follows, e
 same name when there is one, the rest in path order. Each section is marked with its origin path. The output
 is byte-identical on every run: no timestamp, LF only.
 
-Usage: make_single_header.py            writes dist/dazezir.h
-       make_single_header.py --check    fails when dist/dazezir.h differs from what would be written
+Usage: make_single_header.py                 writes dist/dazezir.h
+       make_single_header.py --output FILE   writes FILE instead (the build tree's copy for the tests)
+       make_single_header.py --check         fails when dist/dazezir.h differs from what would be written
 """
+import argparse
 import pathlib
 import re
 import sys
@@ -85,17 +87,28 @@ def build():
     return "".join(amalgamation.out)
 
 
+def parse_arguments():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true",
+                        help="fail when dist/dazezir.h differs from what would be written")
+    parser.add_argument("--output", type=pathlib.Path, default=OUTPUT,
+                        help="where to write the single file (default: dist/dazezir.h)")
+    return parser.parse_args()
+
+
 def main():
+    arguments = parse_arguments()
     text = build()
-    if sys.argv[1:] == ["--check"]:
+    if arguments.check:
         current = OUTPUT.read_text(encoding="utf-8") if OUTPUT.exists() else ""
         if current != text:
             raise SystemExit("dist/dazezir.h is out of date: run `python3 tools/make_single_header.py` and commit it")
         return
-    if sys.argv[1:]:
-        raise SystemExit(__doc__)
-    OUTPUT.parent.mkdir(exist_ok=True)
-    with open(OUTPUT, "w", encoding="utf-8", newline="\n") as f:
+    arguments.output.parent.mkdir(parents=True, exist_ok=True)
+    # Written only when it changes, so that what depends on it is not rebuilt for nothing.
+    if arguments.output.exists() and arguments.output.read_text(encoding="utf-8") == text:
+        return
+    with open(arguments.output, "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
 
 

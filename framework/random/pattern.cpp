@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <new>
+
+#include "text/text_helpers.h"
 
 namespace dazezir {
 
@@ -16,6 +19,13 @@ namespace {
 
 [[noreturn]] void patternFailIllegal(const std::string& p) {
     __dazezir_fail("pattern: Illegal pattern (or part) \"" + p + "\"");
+}
+
+// A pattern is jury text: running out of memory for it is a failure, reported once what was held for it is
+// released (the caller's frames are unwound by then).
+[[noreturn]] void patternFailOutOfMemory(const char* operation, const std::string& p) {
+    __dazezir_fail(std::string(operation) + ": not enough memory for the pattern \"" + __dazezir_part(p) +
+                   "\"");
 }
 
 // The length of the reading unit at pos (pos < end), in a text that ends at end: 2 for an escape, 1
@@ -213,6 +223,29 @@ bool patternUnbalanced(const std::string& p, size_t begin, size_t end) {
     return depth != 0;
 }
 
+// Draws a string from the pattern (pattern::next without its memory guard).
+std::string patternGenerate(const pattern& top, random_t& rnd) {
+    std::string result;
+    // Each node appends its own run before the chosen child's text, so following the chosen child in a
+    // loop draws and appends in the same order as recursing would.
+    const pattern* node = &top;
+    for (;;) {
+        if (node->to == INT_MAX)
+            __dazezir_fail("pattern::next(random_t& rnd): can't process character '*' for generation");
+        if (node->to > 0) {
+            // The count range is formed in 32 bits: a range too wide for int comes out non-positive and
+            // the draw fails.
+            const long long count =
+                (long long)node->from + rnd.next(patternWrap32((long long)node->to - node->from + 1));
+            for (long long i = 0; i < count; i++)
+                result += node->chars[size_t(rnd.next(int(node->chars.size())))];
+        }
+        if (node->children.empty())
+            return result;
+        node = &node->children[size_t(rnd.next(int(node->children.size())))];
+    }
+}
+
 } // namespace
 
 DAZEZIR_INLINE pattern::pattern()
@@ -230,7 +263,8 @@ DAZEZIR_INLINE pattern::pattern()
 //   when the leading element before it has as many "(" as ")", and it has no separators (its parent had
 //   none at that depth);
 // - a text starting with "(" is a group when the parenthesis closes at its last character.
-DAZEZIR_INLINE pattern::pattern(std::string s)
+// Running out of memory fails in the handler, after the members built so far are destroyed.
+DAZEZIR_INLINE pattern::pattern(std::string s) try
     : sourceText(s), children(), chars(), from(0), to(0), treeText(), textBegin(0), textLength(0) {
     const std::shared_ptr<const std::string> text =
         std::make_shared<std::string>(patternWithoutCommandSpaces(s));
@@ -413,6 +447,8 @@ DAZEZIR_INLINE pattern::pattern(std::string s)
             tasks.push_back(rest);
         }
     }
+} catch (const std::bad_alloc&) {
+    patternFailOutOfMemory("pattern", s);
 }
 
 // The copy is made node by node from a list of pairs still to copy: each node taken from the list gets its
@@ -473,24 +509,10 @@ DAZEZIR_INLINE bool pattern::matches(const std::string& s, unsigned int pos) con
 }
 
 DAZEZIR_INLINE std::string pattern::next(random_t& rnd) const {
-    std::string result;
-    // Each node appends its own run before the chosen child's text, so following the chosen child in a
-    // loop draws and appends in the same order as recursing would.
-    const pattern* node = this;
-    for (;;) {
-        if (node->to == INT_MAX)
-            __dazezir_fail("pattern::next(random_t& rnd): can't process character '*' for generation");
-        if (node->to > 0) {
-            // The count range is formed in 32 bits: a range too wide for int comes out non-positive and
-            // the draw fails.
-            const long long count =
-                (long long)node->from + rnd.next(patternWrap32((long long)node->to - node->from + 1));
-            for (long long i = 0; i < count; i++)
-                result += node->chars[size_t(rnd.next(int(node->chars.size())))];
-        }
-        if (node->children.empty())
-            return result;
-        node = &node->children[size_t(rnd.next(int(node->children.size())))];
+    try {
+        return patternGenerate(*this, rnd);
+    } catch (const std::bad_alloc&) {
+        patternFailOutOfMemory("pattern::next(random_t& rnd)", src());
     }
 }
 

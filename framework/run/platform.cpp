@@ -1,7 +1,10 @@
-// The platform layer: console colours and untranslated handles.
+// The platform layer: console colours, untranslated handles, directories and duplicated handles.
 #include "run/platform.h"
 
+#include <csignal>
 #include <cstdlib>
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -9,9 +12,9 @@
 #include <windows.h>
 #else
 #include <unistd.h>
+#endif
 
 namespace dazezir {
-#endif
 
 #if defined(_WIN32)
 
@@ -23,6 +26,18 @@ DAZEZIR_INLINE void __dazezir_setUntranslatedMode(std::FILE* file) {
     if (file != NULL)
         _setmode(_fileno(file), 0x8000);
 }
+
+DAZEZIR_INLINE bool __dazezir_isDirectory(const char* path) {
+    struct _stat status;
+    return path != NULL && _stat(path, &status) == 0 && (status.st_mode & _S_IFDIR) != 0;
+}
+
+DAZEZIR_INLINE std::FILE* __dazezir_duplicateForWriting(std::FILE* file) {
+    const int descriptor = _dup(_fileno(file));
+    return descriptor < 0 ? NULL : _fdopen(descriptor, "w");
+}
+
+DAZEZIR_INLINE void __dazezir_ignoreBrokenPipe() {}
 
 #else
 
@@ -49,6 +64,20 @@ DAZEZIR_INLINE void __dazezir_setConsoleAttribute(unsigned short attribute) {
 
 // Line ends are never translated here: every byte already reaches the reader unchanged.
 DAZEZIR_INLINE void __dazezir_setUntranslatedMode(std::FILE*) {}
+
+DAZEZIR_INLINE bool __dazezir_isDirectory(const char* path) {
+    struct stat status;
+    return path != NULL && stat(path, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+DAZEZIR_INLINE std::FILE* __dazezir_duplicateForWriting(std::FILE* file) {
+    const int descriptor = dup(fileno(file));
+    return descriptor < 0 ? NULL : fdopen(descriptor, "w");
+}
+
+DAZEZIR_INLINE void __dazezir_ignoreBrokenPipe() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
 
 #endif
 

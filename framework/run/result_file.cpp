@@ -47,7 +47,7 @@ void writeOpeningElement(InStream& stream, std::FILE* file, TResult result) {
             std::fclose(file);
             stream.quit(_fail, "Expected points, but infinity found");
         }
-        const std::string points = removeDoubleTrailingZeroes(format("%.10f", __dazezir_points));
+        const std::string points = __dazezir_scoreText(__dazezir_points);
         std::fprintf(file, "<result outcome = \"%s\" points = \"%s\">", outcomes[_points].c_str(),
                      points.c_str());
     } else {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "run/delivery.h"
 #include "run/platform.h"
 #include "run/result_file.h"
 #include "run/roles.h"
@@ -178,28 +179,26 @@ DAZEZIR_INLINE void InStream::quit(TResult result, const char* msg) {
     }
 
     if (mode == _output) {
-        if (result == _unexpected_eof)
+        if (result == _unexpected_eof) {
             result = _pe;
-        else if (acceptsOutput(result) && dazezirMode != _interactor && !ouf.seekEof())
+            verdictCause.unexpectedEof = true;
+        } else if (acceptsOutput(result) && dazezirMode != _interactor && !ouf.seekEof())
             quits(_extra_data, "Extra information in the output file");
     } else if (result != _fail) {
         message = __dazezir_appendMessage(message, streamName);
         if (mode == _input && dazezirMode == _validator && lastReadLine != -1)
             message = __dazezir_appendMessage(message, "line " + vtos(lastReadLine));
+        verdictCause.inputRejected = true;
         quits(_fail, message);
     }
 
     VerdictWord word;
     if (!wordFor(result, word))
         quits(_fail, "What is the code ??? ");
-    quitscrS(word.color, word.word);
     result = word.reported;
 
-    if (!resultName.empty())
-        __dazezir_writeResultFile(*this, result, message);
-
-    quitscrS(7, __dazezir_toPrintableMessage(message));
-    std::fprintf(stderr, "\n");
+    // The channels and the exit code depend on the judge profile; the verdict and message do not.
+    __dazezir_deliverVerdict(*this, result, word.word, word.color, message);
 
     inf.close();
     ouf.close();
@@ -207,9 +206,7 @@ DAZEZIR_INLINE void InStream::quit(TResult result, const char* msg) {
     __dazezir_closeTestOutput();
 
     textColor(7);
-    if (!resultName.empty())
-        std::fprintf(stderr, "See file to check exit message\n");
-    halt(resultExitCode(result));
+    __dazezir_endDelivery(result);
 }
 
 DAZEZIR_INLINE void InStream::quits(TResult result, std::string msg) {
@@ -238,6 +235,27 @@ DAZEZIR_INLINE void InStream::ensuref(bool cond, const char* format, ...) {
 DAZEZIR_INLINE void InStream::__dazezir_ensure(bool cond, const std::string& msg) {
     if (!cond)
         quit(_wa, msg.c_str());
+}
+
+namespace {
+
+std::string ensureMessage(const char* conditionText, const std::string& message) {
+    if (!message.empty())
+        return message;
+    return std::string("condition failed: ") + (conditionText == NULL ? "" : conditionText);
+}
+
+} // namespace
+
+DAZEZIR_INLINE void InStream::ensureNamed(const char* conditionText, bool condition,
+                                          const std::string& message) {
+    if (!condition)
+        quit(_wa, ensureMessage(conditionText, message).c_str());
+}
+
+DAZEZIR_INLINE void ensureNamed(const char* conditionText, bool condition, const std::string& message) {
+    if (!condition)
+        ouf.quit(_fail, ensureMessage(conditionText, message).c_str());
 }
 
 DAZEZIR_INLINE void quit(TResult result, const char* msg) {

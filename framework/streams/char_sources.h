@@ -64,15 +64,22 @@ public:
     // Appends to out at most room characters that are neither white space nor the end of input; true when
     // it stopped at white space or the end of input, which is next.
     bool takeTokenRun(std::string&, size_t) { return false; }
-    // Appends to out characters that are neither a line feed, a carriage return nor the end of input.
-    void takeLineRun(std::string&) {}
+    // Appends to out at most room characters that are neither a line feed, a carriage return nor the end of
+    // input.
+    void takeLineRun(std::string&, size_t) {}
 };
 
 // Reads a standard handle one getc at a time, so it never waits for more than the next character.
-// A byte 0xFF reads as EOF_CHAR.
+// A byte 0xFF reads as the signed value -1, as the other readers read it; only the end of the handle is
+// EOF_CHAR.
 class FileInputStreamReader : public InputStreamReader {
 public:
     FileInputStreamReader(std::FILE* file, const std::string& name);
+
+    // What a reader returns for the value getc returned: EOF_CHAR at the end, otherwise the byte as a signed
+    // char. Every path that calls getc on the handle itself goes through it, and pushedBack holds only such
+    // values.
+    static int fromGetc(int c) { return c == EOF ? EOF_CHAR : c >= 128 ? c - 256 : c; }
 
     int curChar();
     int nextChar();
@@ -93,8 +100,6 @@ public:
 
 private:
     int takeOne();
-    // The character a getc result stands for.
-    static int fromHandle(int c) { return c == EOF ? EOF_CHAR : c; }
 };
 
 // One byte of a handle, as getc returns it, and the handle's end-of-file indicator, as feof tells it. The
@@ -124,7 +129,7 @@ inline int FileInputStreamReader::takeOne() {
         pushedBack.pop_back();
         return c;
     }
-    return __dazezir_handleGetc(file);
+    return fromGetc(__dazezir_handleGetc(file));
 }
 
 // The end-of-file indicator is tested before the given-back characters: once a read has met the end of the
@@ -134,7 +139,7 @@ inline int FileInputStreamReader::curChar() {
         return EOF_CHAR;
     const int c = takeOne();
     pushedBack.push_back(c);
-    return fromHandle(c);
+    return c;
 }
 
 inline int FileInputStreamReader::nextChar() {
@@ -143,7 +148,7 @@ inline int FileInputStreamReader::nextChar() {
     const int c = takeOne();
     if (c == '\n')
         line++;
-    return fromHandle(c);
+    return c;
 }
 
 inline void FileInputStreamReader::skipChar() {
@@ -179,7 +184,7 @@ inline bool FileInputStreamReader::takeTokenRun(std::string& out, size_t room) {
     if (file == NULL || __dazezir_handleAtEnd(file))
         return false;
     for (; !pushedBack.empty(); pushedBack.pop_back(), room--) {
-        const int c = fromHandle(pushedBack.back());
+        const int c = pushedBack.back();
         if (c == EOF_CHAR || __dazezir_isStreamBlank(c))
             return true;
         if (room == 0)
@@ -190,7 +195,7 @@ inline bool FileInputStreamReader::takeTokenRun(std::string& out, size_t room) {
     size_t count = 0;
     bool ended = false;
     for (; room > 0; room--) {
-        const int c = fromHandle(__dazezir_handleGetc(file));
+        const int c = fromGetc(__dazezir_handleGetc(file));
         if (c == EOF_CHAR || __dazezir_isStreamBlank(c)) {
             pushedBack.push_back(c);
             ended = true;
@@ -290,7 +295,7 @@ public:
     bool takeTokenRun(std::string& out, size_t room);
     // A line that lies whole in the block ended by a line feed, with no carriage return and no end mark in
     // it, is found by the library's memchr, many bytes at a time.
-    void takeLineRun(std::string& out);
+    void takeLineRun(std::string& out, size_t room);
 
     // The end of the run of bytes of the block from bufferPos on that are neither a carriage return nor
     // marked as the end: in that run a line feed ends a line whole, so the line reader finds a line with one
@@ -419,18 +424,19 @@ inline bool BufferedFileInputStreamReader::takeTokenRun(std::string& out, size_t
     return p < to;
 }
 
-inline void BufferedFileInputStreamReader::takeLineRun(std::string& out) {
+inline void BufferedFileInputStreamReader::takeLineRun(std::string& out, size_t room) {
     if (bufferPos >= bufferEnd)
         return;
     const char* const start = buffer + bufferPos;
     const char* const lineFeed =
         static_cast<const char*>(std::memchr(start, '\n', size_t(bufferEnd - bufferPos)));
-    if (lineFeed != NULL && lineFeed - start <= plainRunEnd() - bufferPos) {
+    if (lineFeed != NULL && lineFeed - start <= plainRunEnd() - bufferPos &&
+        size_t(lineFeed - start) <= room) {
         out.append(start, size_t(lineFeed - start));
         bufferPos = int(lineFeed - buffer);
         return;
     }
-    takeRun(__dazezir_StopAtLineEnd(), size_t(-1), &out);
+    takeRun(__dazezir_StopAtLineEnd(), room, &out);
 }
 
 inline int BufferedFileInputStreamReader::plainRunEnd() {
@@ -522,11 +528,14 @@ template <typename R> TokenTake readerTakeToken(R* r, std::string& out, size_t l
 // Appends the text of the line at the read position to out. A carriage return belongs to the line end when a
 // line feed follows it; before the end of input it is dropped; otherwise it is dropped and the character
 // after it is kept, whatever it is. The line end (a line feed, a carriage return and a line feed, or the end
-// of input) is taken too when takeLineEnd, otherwise left unread.
-template <typename R> void readerTakeLine(R* r, std::string& out, bool takeLineEnd) {
+// of input) is taken too when takeLineEnd, otherwise left unread. A line longer than limit is not read to
+// its end: false, with its first limit + 1 characters in out.
+template <typename R> bool readerTakeLine(R* r, std::string& out, size_t limit, bool takeLineEnd) {
     typedef __dazezir_ReaderCalls<R> Calls;
     for (;;) {
-        r->takeLineRun(out);
+        r->takeLineRun(out, limit + 1 - out.size());
+        if (out.size() > limit)
+            return false;
         const int c = Calls::cur(r);
         if (c == '\n' || c == EOF_CHAR)
             break;
@@ -541,11 +550,14 @@ template <typename R> void readerTakeLine(R* r, std::string& out, bool takeLineE
                 break;
         }
         out.push_back(char(Calls::next(r)));
+        if (out.size() > limit)
+            return false;
     }
     // What is next is a line feed, a carriage return and a line feed, or the end of input, which is taken
     // as the lenient line end takes it (a byte a reader reads as the end is taken too).
     if (takeLineEnd && Calls::next(r) == '\r')
         Calls::next(r);
+    return true;
 }
 
 // The exact class of a reader, among the three above; a class derived from one of them is another class.

@@ -76,16 +76,21 @@ DAZEZIR_INLINE void __dazezir_set_binary(std::FILE* file) {
         __dazezir_setUntranslatedMode(file);
 }
 
+DAZEZIR_INLINE void streamOutOfMemory(InStream& in, const char* what) {
+    in.quits(_pe, std::string("Not enough memory to read ") + what);
+}
+
 DAZEZIR_INLINE InStream::InStream()
     : reader(NULL), lastReadLine(-1), streamName(), mode(_input), opened(false), standardHandle(false),
       strict(false), scratchToken(), elementIndex(NO_ELEMENT_INDEX), fileSizeLimit(134217728),
-      tokenLengthLimit(33554432), messageLengthLimit(32000) {}
+      tokenLengthLimit(33554432), lineLengthLimit(33554432), messageLengthLimit(32000) {}
 
 DAZEZIR_INLINE InStream::InStream(const InStream& baseStream, std::string content)
     : reader(new StringInputStreamReader(content)), lastReadLine(-1),
       streamName("based on " + baseStream.streamName), mode(baseStream.mode), opened(true),
       standardHandle(false), strict(baseStream.strict), scratchToken(), elementIndex(NO_ELEMENT_INDEX),
-      fileSizeLimit(134217728), tokenLengthLimit(33554432), messageLengthLimit(32000) {}
+      fileSizeLimit(134217728), tokenLengthLimit(33554432), lineLengthLimit(33554432),
+      messageLengthLimit(32000) {}
 
 DAZEZIR_INLINE InStream::~InStream() {
     if (reader != NULL) {
@@ -140,6 +145,18 @@ DAZEZIR_INLINE void InStream::init(std::FILE* f, TMode mode) {
         standardHandle = true;
     }
     reset(f);
+}
+
+DAZEZIR_INLINE void InStream::initHandle(std::FILE* f, const std::string& name, TMode mode) {
+    inStreamCloseBeforeInit(*this);
+    streamName = name;
+    standardHandle = false;
+    this->mode = mode;
+    opened = f != NULL;
+    if (f == NULL)
+        return;
+    __dazezir_set_binary(f);
+    reader = new FileInputStreamReader(f, name);
 }
 
 DAZEZIR_INLINE void InStream::reset(std::FILE* file) {

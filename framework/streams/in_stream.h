@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@ const int NO_ELEMENT_INDEX = 2147483647;
 // Switches a handle to untranslated mode, so that carriage returns reach the reader unchanged.
 void __dazezir_set_binary(std::FILE* file);
 
+class InStream;
+
+// Ends the run when memory ran out while reading what (a token, a line, a list) from the stream: a verdict
+// on the stream's own side (wrong output format for the contestant's output, failure for the jury's files),
+// through the quit sequence. The caller has released what it held for the read.
+[[noreturn]] void streamOutOfMemory(InStream& in, const char* what);
+
 class InStream {
 public:
     InputStreamReader* reader;
@@ -35,6 +43,10 @@ public:
     int elementIndex;
     int fileSizeLimit;
     int tokenLengthLimit;
+    // The longest line a line reader takes (33554432 by default, as for tokens): a longer one ends the run
+    // with "Length of line exceeds ...", so a line on a standard handle, which has no size limit, cannot make
+    // the program hold more than this.
+    int lineLengthLimit;
     int messageLengthLimit;
 
     // A closed stream.
@@ -48,6 +60,9 @@ public:
     // empty input, lenient or strict.
     void init(std::string fileName, TMode mode);
     void init(std::FILE* f, TMode mode);
+    // Opens a handle that is already open and is not a standard one (a FIFO to another process), read one
+    // getc at a time so that it never waits for more than the next character; name is shown in messages.
+    void initHandle(std::FILE* f, const std::string& name, TMode mode);
     // (Re)opens the source from its start: the named file, or the handle given for a standard handle.
     void reset(std::FILE* file = NULL);
     void close();
@@ -125,6 +140,11 @@ public:
     // Reads one line and drops it.
     void nextLine();
 
+    // Raw characters: takes up to size characters exactly as they are, white space and line ends included,
+    // into buffer; returns how many, fewer than size only at the end of input. For programs that split the
+    // input by rules of their own.
+    size_t readChars(char* buffer, size_t size);
+
     // Numbers with exact grammars; the range forms check min <= value <= max: inf.readInt(1, 100000, "n").
     int readInteger();
     int readInt();
@@ -184,6 +204,9 @@ public:
     // A check on what was read: false gives _wa on this stream (so _fail on the input or answer).
     void ensuref(bool cond, const char* format, ...) DAZEZIR_PRINTF_FORMAT(3, 4);
     void __dazezir_ensure(bool cond, const std::string& msg);
+    // The same without formatting: ouf.ensure(x > 0) or ouf.ensure(x > 0, "x must be positive"); without a
+    // message the condition's text is named ("condition failed: x > 0"). The ensure macro passes that text.
+    void ensureNamed(const char* conditionText, bool condition, const std::string& message = "");
 
     // Console output of the quit sequence, shown only while no result file is named.
     static void quitscr(unsigned short color, const char* msg);
@@ -205,15 +228,20 @@ public:
         // The room grows with the elements read, up to size: a size taken from the contestant's output must
         // not claim memory for elements that are never there.
         std::vector<T> result;
-        result.reserve(size_t(size < 65536 ? size : 65536));
-        elementIndex = indexBase;
-        for (int i = 0; i < size; i++) {
-            if (result.size() == result.capacity())
-                result.reserve(std::min(size_t(size), 2 * result.capacity()));
-            result.push_back(readElement());
-            elementIndex++;
-            if (separatedBySpace && strict && i + 1 < size)
-                readSpace();
+        try {
+            result.reserve(size_t(size < 65536 ? size : 65536));
+            elementIndex = indexBase;
+            for (int i = 0; i < size; i++) {
+                if (result.size() == result.capacity())
+                    result.reserve(std::min(size_t(size), 2 * result.capacity()));
+                result.push_back(readElement());
+                elementIndex++;
+                if (separatedBySpace && strict && i + 1 < size)
+                    readSpace();
+            }
+        } catch (const std::bad_alloc&) {
+            std::vector<T>().swap(result);
+            streamOutOfMemory(*this, "a list");
         }
         elementIndex = NO_ELEMENT_INDEX;
         return result;

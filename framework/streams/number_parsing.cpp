@@ -181,8 +181,47 @@ bool numberParsingReadExactDecimal(const std::string& token, double& value) {
            numberParsingExactDecimal(from == 1, m, digits, point == 0 ? 0 : length - point - 1, value);
 }
 
+// The number of digits in text from position i on.
+size_t numberParsingDigitRun(const std::string& text, size_t i) {
+    const size_t from = i;
+    while (i < text.length() && numberParsingIsDigit(text[i]))
+        i++;
+    return i - from;
+}
+
+// The lenient real grammar, decided here and not by the C library's scan, whose acceptance differs between
+// libraries (some take "1e" or "1e+" as the number before the 'e'): an optional sign, digits with at most one
+// point and at least one digit on either side of it, then optionally 'e' or 'E', an optional sign and at
+// least one digit. The scan then only values a token of this form, which every conforming library reads
+// whole.
+bool numberParsingIsLenientReal(const std::string& text) {
+    size_t i = 0;
+    if (i < text.length() && (text[i] == '-' || text[i] == '+'))
+        i++;
+    size_t mantissaDigits = numberParsingDigitRun(text, i);
+    i += mantissaDigits;
+    if (i < text.length() && text[i] == '.') {
+        const size_t fraction = numberParsingDigitRun(text, i + 1);
+        mantissaDigits += fraction;
+        i += 1 + fraction;
+    }
+    if (mantissaDigits == 0)
+        return false;
+    if (i < text.length() && (text[i] == 'e' || text[i] == 'E')) {
+        i++;
+        if (i < text.length() && (text[i] == '-' || text[i] == '+'))
+            i++;
+        const size_t exponentDigits = numberParsingDigitRun(text, i);
+        if (exponentDigits == 0)
+            return false;
+        i += exponentDigits;
+    }
+    return i == text.length();
+}
+
 // Scans the token as "%lf%s" does; true when exactly one number and nothing after it was found. The
-// callers have checked that the token holds no character but digits, signs, points and exponent marks.
+// callers have checked that the token is of the lenient real grammar (numberParsingIsLenientReal) or a
+// strict real.
 bool numberParsingScanReal(const std::string& token, double& value) {
     if (numberParsingReadExactDecimal(token, value))
         return true;
@@ -262,26 +301,7 @@ DAZEZIR_INLINE NumberParse parseUnsigned(const std::string& text, unsigned long 
 
 DAZEZIR_INLINE NumberParse parseReal(const std::string& text, double& value) {
     value = 0;
-    if (text.empty())
-        return NUMBER_NOT_REAL;
-    int digits = 0, minuses = 0, pluses = 0, points = 0, exponents = 0;
-    for (size_t i = 0; i < text.length(); i++) {
-        const char c = text[i];
-        if (numberParsingIsDigit(c))
-            digits++;
-        else if (c == '-')
-            minuses++;
-        else if (c == '+')
-            pluses++;
-        else if (c == '.')
-            points++;
-        else if (c == 'e' || c == 'E')
-            exponents++;
-        else
-            return NUMBER_NOT_REAL;
-    }
-    if (digits == 0 || minuses > 2 || pluses > 2 || points > 1 || exponents > 1 ||
-        !numberParsingScanReal(text, value) || __dazezir_isNaN(value))
+    if (!numberParsingIsLenientReal(text) || !numberParsingScanReal(text, value) || __dazezir_isNaN(value))
         return NUMBER_NOT_REAL;
     return NUMBER_PARSED;
 }

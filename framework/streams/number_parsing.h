@@ -28,8 +28,8 @@ NumberParse parseInteger(const std::string& text, long long& value);
 NumberParse parseInt(const std::string& text, int& value);
 // The unsigned grammar: digits without leading zeros, within 64 bits. The empty text reads as 0.
 NumberParse parseUnsigned(const std::string& text, unsigned long long& value);
-// The lenient real grammar: digits, at most two signs of each kind, at most one point and one exponent mark,
-// as the formatted scan reads them, not a NaN.
+// The lenient real grammar: an optional sign, digits with at most one point (at least one digit), then
+// optionally 'e' or 'E', an optional sign and at least one digit; valued as the formatted scan reads it.
 NumberParse parseReal(const std::string& text, double& value);
 // The strict real grammar: an optional '-', an integer part without leading zeros and a point with
 // minAfterPointDigitCount to maxAfterPointDigitCount digits after it (none when that may be 0); no exponent,

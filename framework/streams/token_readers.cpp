@@ -1,6 +1,9 @@
 // Tokens, words and lines: the text readers of InStream.
 #include "streams/token_readers.h"
 
+#include <cstring>
+#include <new>
+
 namespace dazezir {
 
 namespace {
@@ -42,13 +45,32 @@ struct TokenReaderLine {
 
     template <typename R> void operator()(R* r) {
         const int line = __dazezir_ReaderCalls<R>::line(r);
-        readerTakeLine(r, *result, !in->strict);
+        const size_t limit = in->lineLengthLimit < 0 ? 0 : size_t(in->lineLengthLimit);
+        const bool whole = readerTakeLine(r, *result, limit, !in->strict);
         if (!result->empty())
             in->lastReadLine = line;
+        if (!whole)
+            quitOverLimit();
+    }
+
+    [[noreturn]] void quitOverLimit() {
+        in->quitf(_pe, "Length of line exceeds %d, line is '%s...'", in->lineLengthLimit,
+                  __dazezir_part(*result).c_str());
     }
 };
 
 enum TokenReaderKind { TOKEN_READER_TOKEN, TOKEN_READER_LINE };
+
+// The stream's scratch token as the value-returning readers hand it out: a copy, which may not fit in the
+// memory left; the scratch token is then released first.
+std::string tokenReaderCopy(InStream& in, const char* what) {
+    try {
+        return in.scratchToken;
+    } catch (const std::bad_alloc&) {
+        std::string().swap(in.scratchToken);
+        streamOutOfMemory(in, what);
+    }
+}
 
 // Ends with _wa on the stream when text does not match the pattern. The element number is shown when
 // mayShowIndex and a list form is reading.
@@ -98,7 +120,12 @@ DAZEZIR_INLINE void readTokenInto(InStream& in, std::string& result, const char*
         in.quit(_unexpected_eof, "Unexpected end of file - token expected");
     }
     TokenReaderToken token = {&in, &result, endOfFileMessage};
-    __dazezir_withExactReader(in.reader, token);
+    try {
+        __dazezir_withExactReader(in.reader, token);
+    } catch (const std::bad_alloc&) {
+        std::string().swap(result);
+        streamOutOfMemory(in, "a token");
+    }
 }
 
 DAZEZIR_INLINE void InStream::readWordTo(std::string& result) {
@@ -132,7 +159,7 @@ DAZEZIR_INLINE void InStream::readTokenTo(std::string& result, const std::string
 
 DAZEZIR_INLINE std::string InStream::readWord() {
     readWordTo(scratchToken);
-    return scratchToken;
+    return tokenReaderCopy(*this, "a token");
 }
 
 DAZEZIR_INLINE std::string InStream::readToken() {
@@ -142,7 +169,7 @@ DAZEZIR_INLINE std::string InStream::readToken() {
 DAZEZIR_INLINE std::string InStream::readWord(const pattern& p, const std::string& variableName) {
     readWordTo(scratchToken);
     tokenReaderCheckPattern(*this, TOKEN_READER_TOKEN, true, scratchToken, p, variableName);
-    return scratchToken;
+    return tokenReaderCopy(*this, "a token");
 }
 
 DAZEZIR_INLINE std::string InStream::readToken(const pattern& p, const std::string& variableName) {
@@ -193,7 +220,12 @@ DAZEZIR_INLINE void InStream::readStringTo(std::string& result) {
         quit(_pe, "Expected line");
     result.clear();
     TokenReaderLine line = {this, &result};
-    __dazezir_withExactReader(reader, line);
+    try {
+        __dazezir_withExactReader(reader, line);
+    } catch (const std::bad_alloc&) {
+        std::string().swap(result);
+        streamOutOfMemory(*this, "a line");
+    }
     if (strict)
         readEoln();
 }
@@ -225,7 +257,7 @@ DAZEZIR_INLINE void InStream::readLineTo(std::string& result, const std::string&
 
 DAZEZIR_INLINE std::string InStream::readString() {
     readStringTo(scratchToken);
-    return scratchToken;
+    return tokenReaderCopy(*this, "a line");
 }
 
 DAZEZIR_INLINE std::string InStream::readLine() {
@@ -234,7 +266,7 @@ DAZEZIR_INLINE std::string InStream::readLine() {
 
 DAZEZIR_INLINE std::string InStream::readString(const pattern& p, const std::string& variableName) {
     readStringTo(scratchToken, p, variableName);
-    return scratchToken;
+    return tokenReaderCopy(*this, "a line");
 }
 
 DAZEZIR_INLINE std::string InStream::readLine(const pattern& p, const std::string& variableName) {
@@ -281,6 +313,51 @@ DAZEZIR_INLINE std::vector<std::string> InStream::readLines(int size, const std:
 
 DAZEZIR_INLINE void InStream::nextLine() {
     readStringTo(scratchToken);
+}
+
+namespace {
+
+struct TokenReaderStopNever {
+    bool operator()(char) const { return false; }
+};
+
+// Copies raw characters from a reader of the exact class R: runs of the buffered reader's block in bulk,
+// every other character through its calls, until size are taken or the reader reports the end.
+struct TokenReaderRawChars {
+    char* buffer;
+    size_t size;
+    size_t count;
+
+    template <typename R> void operator()(R* r) {
+        typedef __dazezir_ReaderCalls<R> Calls;
+        while (count < size) {
+            if (takeBlockRun(r))
+                continue;
+            const int c = Calls::next(r);
+            if (c == EOF_CHAR)
+                return;
+            buffer[count++] = char(c);
+        }
+    }
+
+    template <typename R> bool takeBlockRun(R*) { return false; }
+
+    bool takeBlockRun(BufferedFileInputStreamReader* r) {
+        const char* const start = r->buffer + r->bufferPos;
+        const size_t taken = r->takeRun(TokenReaderStopNever(), size - count, NULL);
+        std::memcpy(buffer + count, start, taken);
+        count += taken;
+        return taken > 0;
+    }
+};
+
+} // namespace
+
+DAZEZIR_INLINE size_t InStream::readChars(char* buffer, size_t size) {
+    TokenReaderRawChars copy = {buffer, size, 0};
+    if (reader != NULL)
+        __dazezir_withExactReader(reader, copy);
+    return copy.count;
 }
 
 } // namespace dazezir

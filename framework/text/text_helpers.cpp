@@ -1,5 +1,5 @@
-// Text helpers: printf-style formatting through one shared buffer, number-to-text, shortening, trimming,
-// splitting.
+// Text helpers: printf-style formatting through one shared buffer, number-to-text, shortening, ordinals,
+// letter case, trimming, splitting.
 #include "text/text_helpers.h"
 
 #include <cstdio>
@@ -100,6 +100,40 @@ DAZEZIR_INLINE std::string __dazezir_part(const std::string& s) {
     return s.substr(0, 30) + "..." + s.substr(s.length() - 31);
 }
 
+DAZEZIR_INLINE std::string compress(const std::string& s) {
+    return __dazezir_part(s);
+}
+
+DAZEZIR_INLINE std::string englishEnding(long long n) {
+    // The ending follows the last two decimal digits; their magnitude is taken from the remainders, so the
+    // most negative value is never negated.
+    const int lastTwo = int(n % 100 < 0 ? -(n % 100) : n % 100);
+    const char* ending = "th";
+    if (lastTwo / 10 != 1) {
+        if (lastTwo % 10 == 1)
+            ending = "st";
+        else if (lastTwo % 10 == 2)
+            ending = "nd";
+        else if (lastTwo % 10 == 3)
+            ending = "rd";
+    }
+    return vtos(n) + ending;
+}
+
+DAZEZIR_INLINE std::string upperCase(std::string s) {
+    for (size_t i = 0; i < s.length(); i++)
+        if (s[i] >= 'a' && s[i] <= 'z')
+            s[i] = char(s[i] - 'a' + 'A');
+    return s;
+}
+
+DAZEZIR_INLINE std::string lowerCase(std::string s) {
+    for (size_t i = 0; i < s.length(); i++)
+        if (s[i] >= 'A' && s[i] <= 'Z')
+            s[i] = char(s[i] - 'A' + 'a');
+    return s;
+}
+
 namespace {
 
 bool isTrimmedBlank(char c) {
@@ -193,6 +227,37 @@ DAZEZIR_INLINE void println(const char* a, const char* b) {
     std::cout << " ";
     insertText(b);
     std::cout << std::endl;
+}
+
+DAZEZIR_INLINE void TextSink::spill(bool final) {
+    if (toStandardOutput && (final || text.size() >= 65536)) {
+        std::cout.write(text.data(), std::streamsize(text.size()));
+        text.clear();
+    }
+}
+
+DAZEZIR_INLINE void textAppendInteger(std::string& text, unsigned long long magnitude, bool negative) {
+    char digits[24];
+    int length = 0;
+    do {
+        digits[length++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative)
+        text += '-';
+    while (length > 0)
+        text += digits[--length];
+}
+
+DAZEZIR_INLINE void textAppendReal(std::string& text, double value) {
+    text += vtos(value);
+}
+
+DAZEZIR_INLINE void textAppendText(TextSink& sink, const char* value) {
+    if (value != NULL)
+        sink.text += value;
+    else if (sink.toStandardOutput)
+        std::cout.setstate(std::ios::badbit);
 }
 
 DAZEZIR_INLINE void __dazezir_print_one(const std::string& s) {

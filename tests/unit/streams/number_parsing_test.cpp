@@ -110,6 +110,9 @@ TEST(NumberParsing, LenientRealGrammarGivesTheScannedValueOrTheReason) {
         {"nan", dazezir::NUMBER_NOT_REAL, 0},
         {"1,5", dazezir::NUMBER_NOT_REAL, 0},
         {"1-2", dazezir::NUMBER_NOT_REAL, 0},
+        {"1e", dazezir::NUMBER_NOT_REAL, 0},
+        {"-1e+", dazezir::NUMBER_NOT_REAL, 0},
+        {"1.e", dazezir::NUMBER_NOT_REAL, 0},
     };
     for (const RealCase& c : cases) {
         double value = 99;

@@ -164,7 +164,7 @@ TEST(TokenReaders, TokenAcrossTheBlockBoundaryOfANamedFileKeepsLimitAndGiveBack)
         << refused;
 }
 
-TEST(TokenReaders, ByteFFEndsATokenOnlyOnStandardInput) {
+TEST(TokenReaders, ByteFFIsATokenCharacterOnEverySource) {
     const StreamRunner runner;
     for (Source source : kAllSources) {
         const ChildResult r = runner.run(source,
@@ -176,16 +176,10 @@ TEST(TokenReaders, ByteFFEndsATokenOnlyOnStandardInput) {
                                              const std::string second = s.readWord();
                                              std::printf("[%s] %d", second.c_str(), s.eof());
                                          });
-        // On a standard handle the byte reads as the end of input: eof is true and takes it, so a second
-        // token follows. Elsewhere it is an ordinary character.
-        if (source == Source::Stdin) {
-            EXPECT_EQ(r.out, "[ab] 1 [cd] 1") << r;
-        } else {
-            EXPECT_EQ(r.out, "[ab\xff"
-                             "cd] 1 ")
-                << sourceName(source) << r;
-            EXPECT_EQ(r.err, "FAIL Unexpected end of file - token expected (" + runner.name(source) + ")\n");
-        }
+        EXPECT_EQ(r.out, "[ab\xff"
+                         "cd] 1 ")
+            << sourceName(source) << r;
+        EXPECT_EQ(r.err, "FAIL Unexpected end of file - token expected (" + runner.name(source) + ")\n");
     }
 }
 
@@ -276,10 +270,7 @@ TEST(TokenReaders, LenientLinesEndAtLineFeedCarriageReturnLineFeedOrTheEnd) {
                 s.readStringTo(line);
                 std::printf("[%s]", line.c_str());
             });
-            // On a standard handle 0xFF reads as the end of input, and the lenient line end takes it.
-            const std::string expected =
-                source == Source::Stdin && c.content[0] == '\xff' ? "[][\x01\t ][][]" : c.lines;
-            EXPECT_EQ(r.out, expected)
+            EXPECT_EQ(r.out, c.lines)
                 << sourceName(source) << " " << ::testing::PrintToString(c.content) << r;
         }
     }
@@ -384,8 +375,7 @@ TEST(TokenReaders, LineEndSplitByTheBlockBoundaryOfANamedFile) {
 
 TEST(TokenReaders, EveryKindOfSourceReadsTheSameText) {
     // A mixed text of a few megabytes, read with one script of operations from each kind of source; the
-    // named file crosses several block boundaries. Standard input differs only at bytes 0xFF, so the text
-    // for it has none.
+    // named file crosses several block boundaries. Bytes 0xFF are ordinary characters on every source.
     for (bool withFF : {true, false}) {
         std::string text;
         unsigned state = 12345;
@@ -399,8 +389,6 @@ TEST(TokenReaders, EveryKindOfSourceReadsTheSameText) {
         std::vector<std::string> outputs;
         std::vector<std::string> lines;
         for (Source source : kAllSources) {
-            if (withFF && source == Source::Stdin)
-                continue;
             const ChildResult r = runner.run(source, text, _input, false, [](InStream& s) {
                 std::string values;
                 std::string lineNumbers;
@@ -437,9 +425,7 @@ TEST(TokenReaders, EveryKindOfSourceReadsTheSameText) {
             EXPECT_TRUE(outputs[i] == outputs[0])
                 << "source " << i << " reads another text, withFF " << withFF;
         // Strings count no lines; the file and standard input count the same ones.
-        if (lines.size() == 3) {
-            EXPECT_TRUE(lines[1] == lines[2]);
-        }
+        EXPECT_TRUE(lines[1] == lines[2]);
     }
 }
 
@@ -654,6 +640,34 @@ TEST(TokenReaders, IllegalPatternFailsBeforeAnythingIsRead) {
     }
 }
 
+TEST(TokenReaders, RawCharsAreEveryByteAfterWhatWasReadInFullChunks) {
+    std::string content = "word \x0B\x0C\r\n\t x";
+    content += '\0';
+    content += "\x80\x7F\r";
+    for (int i = 0; content.size() < 2500000; i++)
+        content += vtos(i) + (i % 7 == 0 ? "\r\n" : " ");
+    const std::string rest = content.substr(4);
+    const StreamRunner runner;
+    for (Source source : kAllSources) {
+        const ChildResult r = runner.run(source, content, _output, false, [](InStream& s) {
+            s.readWord();
+            std::string all;
+            std::vector<char> buffer(1 << 20);
+            const size_t sizes[] = {1, 7, 1 << 20};
+            for (int i = 0;; i++) {
+                const size_t size = sizes[i % 3];
+                const size_t count = s.readChars(buffer.data(), size);
+                all.append(buffer.data(), count);
+                if (count < size)
+                    break;
+            }
+            std::fwrite(all.data(), 1, all.size(), stdout);
+            std::printf("|%d|%d", int(s.readChars(buffer.data(), 5)), int(s.eof()));
+        });
+        EXPECT_EQ(r.out, rest + "|0|1") << sourceName(source);
+    }
+}
+
 namespace {
 
 // Where a token lies; each position selects another way through the readers: the first read of a source,
@@ -758,6 +772,48 @@ TEST(TokenReaders, LengthLimitLineAndWhatFollowsHoldAtEveryPositionOfAToken) {
                 EXPECT_EQ(over.err, "wrong output format Length of token exceeds 5, token is '" +
                                         tooLong.substr(0, 6) + "...'\n")
                     << where << over;
+            }
+        }
+    }
+}
+
+// A line as long as the line length limit is read whole, one character more is refused with the first limit +
+// 1 characters shown: first, in the middle, across the end of the first block of a named file, last, and
+// after its first character was given back, on every source.
+TEST(TokenReaders, LineLengthLimitHoldsAtEveryPositionOfALine) {
+    const struct {
+        Position position;
+        std::string before;
+        std::string after;
+    } placements[] = {
+        {Position::First, "", "\nz"},
+        {Position::Middle, "x y\n\tw\n", "\r\nz"},
+        {Position::AcrossBlockEnd, "x" + std::string(1000000 - 3 - 1, '\n'), "\n"},
+        {Position::Last, "x\n", ""},
+        {Position::AfterGiveBack, "x\n", "\n"},
+    };
+    const StreamRunner runner;
+    for (Source source : kAllSources) {
+        for (const auto& p : placements) {
+            for (const std::string line : {"abcde", "abcdefghij"}) {
+                const ChildResult r =
+                    runner.run(source, p.before + line + p.after, _output, false, [&](InStream& s) {
+                        const int linesBefore = int(std::count(p.before.begin(), p.before.end(), '\n'));
+                        for (int i = 0; i < linesBefore; i++)
+                            s.readLine();
+                        if (p.position == Position::AfterGiveBack)
+                            s.unreadChar(char(s.nextChar()));
+                        s.lineLengthLimit = 5;
+                        std::printf("[%s]", s.readLine().c_str());
+                    });
+                const std::string where = std::string(sourceName(source)) + ", " + positionName(p.position);
+                if (line.size() == 5) {
+                    EXPECT_EQ(r.out, "[abcde]") << where << r;
+                } else {
+                    EXPECT_EQ(r.exitCode, 2) << where << r;
+                    EXPECT_EQ(r.err, "wrong output format Length of line exceeds 5, line is 'abcdef...'\n")
+                        << where << r;
+                }
             }
         }
     }
