@@ -672,7 +672,7 @@ namespace {
 
 // Where a token lies; each position selects another way through the readers: the first read of a source,
 // the middle of a block, a token across the end of the first block of a named file (1000000 bytes), the last
-// bytes of the input, and characters given back just before it (one of them a line feed).
+// bytes of the input, and characters given back where it starts (a line feed and more than the limit).
 enum class Position { First, Middle, AcrossBlockEnd, Last, AfterGiveBack };
 
 const Position kAllPositions[] = {Position::First, Position::Middle, Position::AcrossBlockEnd, Position::Last,
@@ -706,16 +706,17 @@ Placement placeToken(Position position) {
     }
 }
 
-// Reads the tokens before the token, then, for AfterGiveBack, takes the line feed and the token's first
-// character and gives both back; then sets the length limit.
+// Reads the tokens before the token, then, for AfterGiveBack, takes the line feed before it and its first
+// seven characters (more than the limit) and gives them all back; then sets the length limit.
 void readUpToToken(InStream& s, Position position, const Placement& placement, int limit) {
     for (int i = 0; i < placement.tokensBefore; i++)
         s.readToken();
     if (position == Position::AfterGiveBack) {
-        const char lineFeed = char(s.nextChar());
-        const char first = char(s.nextChar());
-        s.unreadChar(first);
-        s.unreadChar(lineFeed);
+        char taken[8];
+        for (char& c : taken)
+            c = char(s.nextChar());
+        for (int i = 7; i >= 0; i--)
+            s.unreadChar(taken[i]);
     }
     s.tokenLengthLimit = limit;
 }
