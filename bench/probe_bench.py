@@ -12,10 +12,13 @@ Prints the figures and PASS/FAIL against the goals; a benchmark, never a test.
 Usage: probe_bench.py [--probe PATH] [--repetitions N]
 """
 import argparse
+import contextlib
 import importlib.util
+import io
 import os
 import pathlib
 import re
+import resource
 import shutil
 import subprocess
 import sys
@@ -88,6 +91,16 @@ def timed_run(probe_path, arguments):
     return elapsed, int(match.group(1))
 
 
+def own_processor_time(probe, arguments):
+    """Processor seconds (user and system) the tool itself spends on one run, run inside this process; the
+    validators' time is their own and not counted."""
+    before = resource.getrusage(resource.RUSAGE_SELF)
+    with contextlib.redirect_stdout(io.StringIO()):
+        probe.main(arguments)
+    after = resource.getrusage(resource.RUSAGE_SELF)
+    return after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime
+
+
 def build_slow_validator(directory):
     compiler = shutil.which("cc") or shutil.which("gcc") or shutil.which("clang")
     if compiler is None:
@@ -126,7 +139,8 @@ def main():
         directory = pathlib.Path(name)
         tests = make_tests(directory, 20)
 
-        per_mutant, made = making_cost(load_probe(args.probe), tests, args.repetitions)
+        probe = load_probe(args.probe)
+        per_mutant, made = making_cost(probe, tests, args.repetitions)
         print(f"making mutants alone: {per_mutant * 1e6:.1f} us per mutant ({made} mutants, --values)")
 
         noop = shutil.which("true")
@@ -139,6 +153,9 @@ def main():
               f"goal under 5 ms: {verdict(per_run < 0.005)}")
         alone = min(reference_runs([noop], mutants + 5, 1) for _ in range(args.repetitions)) / (mutants + 5)
         print(f"  the same runs of {noop} alone, one at a time: {alone * 1e3:.2f} ms per run")
+        own = min(own_processor_time(probe, ["--jobs", "1", "--no-coverage"] + tests[:5] + ["--", noop])
+                  for _ in range(args.repetitions)) / (mutants + 5)
+        print(f"  the tool's own processor time (its validators excluded): {own * 1e3:.2f} ms per mutant")
 
         slow = build_slow_validator(directory)
         for mode, needs in [("sleep", "asleep"), ("busy", "of processor time")]:
