@@ -81,24 +81,29 @@ def making_cost(probe, tests, repetitions):
     return best / made, made
 
 
+def processor_time(usage):
+    return usage.ru_utime + usage.ru_stime
+
+
 def timed_run(probe_path, arguments):
-    """Wall seconds of one run of the tool and the mutant count of its summary line."""
-    start = time.perf_counter()
+    """Wall seconds of one run of the tool, the mutant count of its summary line, and the processor seconds
+    of the tool and its validators together."""
+    before, start = processor_time(resource.getrusage(resource.RUSAGE_CHILDREN)), time.perf_counter()
     result = subprocess.run([sys.executable, probe_path] + arguments, stdout=subprocess.PIPE,
                             universal_newlines=True)
     elapsed = time.perf_counter() - start
+    used = processor_time(resource.getrusage(resource.RUSAGE_CHILDREN)) - before
     match = SUMMARY.match(result.stdout.splitlines()[-1])
-    return elapsed, int(match.group(1))
+    return elapsed, int(match.group(1)), used
 
 
 def own_processor_time(probe, arguments):
     """Processor seconds (user and system) the tool itself spends on one run, run inside this process; the
     validators' time is their own and not counted."""
-    before = resource.getrusage(resource.RUSAGE_SELF)
+    before = processor_time(resource.getrusage(resource.RUSAGE_SELF))
     with contextlib.redirect_stdout(io.StringIO()):
         probe.main(arguments)
-    after = resource.getrusage(resource.RUSAGE_SELF)
-    return after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime
+    return processor_time(resource.getrusage(resource.RUSAGE_SELF)) - before
 
 
 def build_slow_validator(directory):
@@ -146,7 +151,7 @@ def main():
         noop = shutil.which("true")
         runs = [timed_run(args.probe, ["--jobs", "1", "--no-coverage"] + tests[:5] + ["--", noop])
                 for _ in range(args.repetitions)]
-        elapsed, mutants = min(runs)
+        elapsed, mutants, _ = min(runs)
         per_run = elapsed / (mutants + 5)  # the 5 originals are validator runs too
         print(f"whole run with the no-op validator {noop}, --jobs 1: {per_run * 1e3:.2f} ms per mutant "
               f"({mutants} mutants and 5 originals in {elapsed:.2f} s, interpreter start included); "
@@ -161,7 +166,7 @@ def main():
         for mode, needs in [("sleep", "asleep"), ("busy", "of processor time")]:
             runs = [timed_run(args.probe, ["--jobs", "2", "--no-coverage"] + tests + ["--", slow, mode])
                     for _ in range(args.repetitions)]
-            elapsed, mutants = min(runs)
+            elapsed, mutants, used = min(runs)
             count = mutants + len(tests)
             alone = min(reference_runs([slow, mode], count, 2) for _ in range(args.repetitions))
             per_thousand = elapsed * 1000 / count
@@ -170,6 +175,9 @@ def main():
                   f"{verdict(per_thousand < 10)}")
             print(f"  the same {count} runs of the validator alone, 2 at once: {alone:.2f} s; "
                   f"the tool's share {(elapsed - alone) / count * 1e3:.2f} ms per run")
+            if mode == "busy":  # bound by the processor: what the run would take with both cores to itself
+                print(f"  processor time of the tool and its validators: {used:.2f} s, so "
+                      f"{used / 2 * 1000 / count:.2f} s per 1000 runs on 2 otherwise idle cores")
         print(f"load average at the end (other processes on this machine): "
               f"{' '.join(f'{load:.2f}' for load in os.getloadavg())}, {os.cpu_count()} cores")
 
