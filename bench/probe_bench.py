@@ -64,6 +64,7 @@ def make_tests(directory, count):
 
 
 def load_probe(path):
+    sys.dont_write_bytecode = True  # no __pycache__ next to the tool's source
     spec = importlib.util.spec_from_file_location("dazezir_probe", path)
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
