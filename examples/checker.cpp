@@ -1,6 +1,8 @@
 // A checker for the problem "print the largest right value of the records and how many records hold it" on
 // the generator's tests. A correct maximum with a wrong count earns half the points.
 // Run: checker input-file output-file answer-file [report-file [-appes]]
+// The same source built with -DDAZEZIR_JUDGE_PACKAGE or -DDAZEZIR_JUDGE_CMS runs under those judges instead:
+// checker input-file answer-file feedback-dir < output-file, or checker input-file answer-file output-file.
 #include "dazezir.h"
 
 int main(int argc, char* argv[]) {

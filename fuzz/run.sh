@@ -50,19 +50,7 @@ else
 fi
 
 # Tools: AFL++ (which brings its clang), CMake and Ninja.
-missing=()
-command -v afl-fuzz >/dev/null || missing+=(afl++)
-command -v cmake >/dev/null || missing+=(cmake)
-command -v ninja >/dev/null || missing+=(ninja-build)
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "fuzz/run.sh: missing ${missing[*]}; install them (apt-get install ${missing[*]}) or run as root" >&2
-    exit 1
-  fi
-  echo "installing: ${missing[*]}"
-  apt-get update -qq </dev/null
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" </dev/null >/dev/null
-fi
+bash tools/install_deps.sh base afl
 
 # The first AFL++ compiler that builds a sanitized program here.
 mkdir -p "$build/probe"

@@ -11,15 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if ! command -v valgrind >/dev/null; then
-  echo "installing: valgrind"
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "run as root (or install valgrind yourself)" >&2
-    exit 1
-  fi
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq valgrind </dev/null
-fi
+bash tools/install_deps.sh valgrind
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,15 +1,15 @@
 // Command-line options: the argument and option tables, their accessors and the typed converters.
 #include "options/options.h"
 
-#include <cmath>
-
 #include "run/verdicts.h"
+
+namespace dazezir {
 
 namespace {
 
-// How far parseExponentialOptValue moves the point at most. Beyond it the expanded text would be thousands
-// of characters long (and for exponents near 2^31, gigabytes), which no option value needs.
-const int optionsMaxExponent = 10000;
+// How far parseExponentialOptValue moves the point at most: the expanded text then takes up to 100 MB, and
+// beyond (exponents up to 2^31) it could take gigabytes, more than a program can be sure to hold.
+const int optionsMaxExponent = 100000000;
 
 // Option keys start with an ASCII letter whatever the locale: a byte above 127 is never a letter.
 bool optionsIsKeyLetter(char c) {
@@ -38,10 +38,55 @@ bool optionsTextToBool(const std::string& text, bool& value) {
     return false;
 }
 
-// The 32-bit two's complement value of the bit pattern u, computed without an implementation-defined
-// narrowing conversion.
-int optionsWrapToInt(unsigned int u) {
-    return u <= 2147483647u ? int(u) : -int(4294967295u - u) - 1;
+// The value of an integer option text: its magnitude (saturated at 2^64 - 1, with overflow set beyond) and
+// sign; the messages quote s, the text before the exponent was expanded.
+struct OptionsInteger {
+    bool negative;
+    bool overflow;
+    unsigned long long magnitude;
+};
+
+OptionsInteger optionsReadInteger(const std::string& s, bool nonNegative) {
+    const std::string t = parseExponentialOptValue(s);
+    if (t.empty())
+        __dazezir_fail("Opts: expected integer but '" + __dazezir_part(s) + "' found");
+    OptionsInteger value = {false, false, 0};
+    std::string::size_type position = 0;
+    if (t[0] == '-') {
+        if (nonNegative)
+            __dazezir_fail("Opts: expected non-negative integer but '" + __dazezir_part(s) + "' found");
+        value.negative = true;
+        position = 1;
+    }
+    for (; position < t.length(); position++) {
+        if (!optionsIsDigit(t[position]))
+            __dazezir_fail("Opts: expected integer but '" + __dazezir_part(s) + "' found");
+        const unsigned long long digit = (unsigned long long)(t[position] - '0');
+        if (value.magnitude > (~0ULL - digit) / 10)
+            value.overflow = true;
+        else
+            value.magnitude = value.magnitude * 10 + digit;
+    }
+    return value;
+}
+
+// The integer of s when it lies in [-maxNegative, maxPositive]; T's value is formed from the magnitude
+// without a narrowing conversion of a negative number.
+template <typename T>
+T optionsToIntegral(const std::string& s, bool nonNegative, unsigned long long maxPositive,
+                    unsigned long long maxNegative) {
+    const OptionsInteger value = optionsReadInteger(s, nonNegative);
+    if (value.overflow || value.magnitude > (value.negative ? maxNegative : maxPositive))
+        __dazezir_fail("Opts: integer overflow: expected integer but '" + __dazezir_part(s) + "' found");
+    if (!value.negative || value.magnitude == 0)
+        return T(value.magnitude);
+    return T(-T(value.magnitude - 1) - 1);
+}
+
+// The key's entry, recorded as read.
+std::map<std::string, std::string>::const_iterator optionsLookUp(const std::string& key) {
+    optionsReadKeys.insert(key);
+    return __dazezir_opts.find(key);
 }
 
 [[noreturn]] void optionsFailExponential(const std::string& s) {
@@ -50,7 +95,7 @@ int optionsWrapToInt(unsigned int u) {
 
 } // namespace
 
-int getOptType(char* s) {
+DAZEZIR_INLINE int getOptType(char* s) {
     if (s == NULL || s[0] != '-' || s[1] == 0)
         return 0;
     if (optionsIsKeyLetter(s[1]))
@@ -60,8 +105,8 @@ int getOptType(char* s) {
     return 0;
 }
 
-unsigned int parseOpt(unsigned int argc, char** argv, unsigned int index,
-                      std::map<std::string, std::string>& opts) {
+DAZEZIR_INLINE unsigned int parseOpt(unsigned int argc, char** argv, unsigned int index,
+                                     std::map<std::string, std::string>& opts) {
     if (index >= argc)
         return 0;
     const int type = getOptType(argv[index]);
@@ -88,10 +133,11 @@ unsigned int parseOpt(unsigned int argc, char** argv, unsigned int index,
     return consumed;
 }
 
-void prepareOpts(int argc, char** argv) {
+DAZEZIR_INLINE void prepareOpts(int argc, char** argv) {
     if (argc <= 0)
         __dazezir_fail("Opts: expected argc>=0 but found " + vtos(argc));
     __dazezir_opts.clear();
+    optionsReadKeys.clear();
     const unsigned int count = (unsigned int)argc;
     for (unsigned int index = 1; index < count;)
         index += parseOpt(count, argv, index, __dazezir_opts);
@@ -102,41 +148,56 @@ void prepareOpts(int argc, char** argv) {
     __dazezir_argv.swap(arguments);
 }
 
-std::string __dazezir_indexToArgv(int index) {
+DAZEZIR_INLINE std::string __dazezir_indexToArgv(int index) {
     if (index < 0 || (unsigned long)index >= (unsigned long)__dazezir_argv.size())
         __dazezir_fail("Opts: index '" + vtos(index) + "' is out of range [0," +
                        vtos((unsigned long)__dazezir_argv.size()) + ")");
     return __dazezir_argv[index];
 }
 
-std::string __dazezir_keyToOpts(const std::string& key) {
-    const std::map<std::string, std::string>::const_iterator found = __dazezir_opts.find(key);
+DAZEZIR_INLINE std::string __dazezir_keyToOpts(const std::string& key) {
+    const std::map<std::string, std::string>::const_iterator found = optionsLookUp(key);
     if (found == __dazezir_opts.end())
         __dazezir_fail("Opts: unknown key '" + __dazezir_part(key) + "'");
     return found->second;
 }
 
-bool has_opt(std::string key) {
-    return __dazezir_opts.count(key) != 0;
+DAZEZIR_INLINE bool has_opt(std::string key) {
+    return optionsLookUp(key) != __dazezir_opts.end();
 }
 
-std::string opt(int index) {
+DAZEZIR_INLINE std::string opt(int index) {
     return __dazezir_indexToArgv(index);
 }
 
-std::string opt(const std::string& key) {
+DAZEZIR_INLINE std::string opt(const std::string& key) {
     return __dazezir_keyToOpts(key);
 }
 
-template <> std::string opt<std::string>(int index) {
+template <> DAZEZIR_INLINE std::string opt<std::string>(int index) {
     return opt(index);
 }
 
-template <> std::string opt<std::string>(const std::string& key) {
+template <> DAZEZIR_INLINE std::string opt<std::string>(const std::string& key) {
     return opt(key);
 }
 
-template <> bool opt<bool>(int index) {
+DAZEZIR_INLINE std::string opt(const std::string& key, const char* defaultValue) {
+    return has_opt(key) ? opt(key) : std::string(defaultValue);
+}
+
+DAZEZIR_INLINE void ensureAllOptionsRead() {
+    std::string unread;
+    for (std::map<std::string, std::string>::const_iterator option = __dazezir_opts.begin();
+         option != __dazezir_opts.end(); ++option) {
+        if (optionsReadKeys.count(option->first) == 0)
+            unread += (unread.empty() ? "'" : ", '") + __dazezir_part(option->first) + "'";
+    }
+    if (!unread.empty())
+        __dazezir_fail("Opts: options given but never read: " + unread);
+}
+
+template <> DAZEZIR_INLINE bool opt<bool>(int index) {
     const std::string text = __dazezir_indexToArgv(index);
     bool value = false;
     if (!optionsTextToBool(text, value))
@@ -145,8 +206,8 @@ template <> bool opt<bool>(int index) {
     return value;
 }
 
-template <> bool opt<bool>(const std::string& key) {
-    const std::map<std::string, std::string>::const_iterator found = __dazezir_opts.find(key);
+template <> DAZEZIR_INLINE bool opt<bool>(const std::string& key) {
+    const std::map<std::string, std::string>::const_iterator found = optionsLookUp(key);
     if (found == __dazezir_opts.end())
         return false;
     bool value = false;
@@ -156,36 +217,26 @@ template <> bool opt<bool>(const std::string& key) {
     return value;
 }
 
-template <> int optValueToIntegral<int>(const std::string& s, bool nonNegative) {
-    const std::string t = parseExponentialOptValue(s);
-    if (t.empty())
-        __dazezir_fail("Opts: expected integer but '" + __dazezir_part(s) + "' found");
-    bool negative = false;
-    std::string::size_type position = 0;
-    if (t[0] == '-') {
-        if (nonNegative)
-            __dazezir_fail("Opts: expected non-negative integer but '" + __dazezir_part(s) + "' found");
-        negative = true;
-        position = 1;
-    }
-    // The value is accumulated twice: modulo 2^32 (unsigned, so the wrap-around is defined) and exactly in
-    // extended precision. They agree exactly when the value fits in 32 bits.
-    unsigned int wrapped = 0;
-    long double exact = 0;
-    for (; position < t.length(); position++) {
-        if (!optionsIsDigit(t[position]))
-            __dazezir_fail("Opts: expected integer but '" + __dazezir_part(s) + "' found");
-        const int digit = t[position] - '0';
-        wrapped = wrapped * 10u + (unsigned int)digit;
-        exact = exact * 10 + digit;
-    }
-    const int result = optionsWrapToInt(negative ? 0u - wrapped : wrapped);
-    if (std::fabs((long double)result - (negative ? -exact : exact)) > 0.1L)
-        __dazezir_fail("Opts: integer overflow: expected integer but '" + __dazezir_part(s) + "' found");
-    return result;
+template <> DAZEZIR_INLINE int optValueToIntegral<int>(const std::string& s, bool nonNegative) {
+    return optionsToIntegral<int>(s, nonNegative, 2147483647ULL, 2147483648ULL);
 }
 
-long double optValueToLongDouble(const std::string& s) {
+template <> DAZEZIR_INLINE long long optValueToIntegral<long long>(const std::string& s, bool nonNegative) {
+    return optionsToIntegral<long long>(s, nonNegative, 9223372036854775807ULL, 9223372036854775808ULL);
+}
+
+template <>
+DAZEZIR_INLINE unsigned int optValueToIntegral<unsigned int>(const std::string& s, bool /*nonNegative*/) {
+    return optionsToIntegral<unsigned int>(s, true, 4294967295ULL, 0);
+}
+
+template <>
+DAZEZIR_INLINE unsigned long long optValueToIntegral<unsigned long long>(const std::string& s,
+                                                                         bool /*nonNegative*/) {
+    return optionsToIntegral<unsigned long long>(s, true, ~0ULL, 0);
+}
+
+DAZEZIR_INLINE long double optValueToLongDouble(const std::string& s) {
     const std::string t = parseExponentialOptValue(s);
     if (t.empty())
         __dazezir_fail("Opts: expected float number but '" + __dazezir_part(s) + "' found");
@@ -217,7 +268,7 @@ long double optValueToLongDouble(const std::string& s) {
     return sign * value;
 }
 
-std::string parseExponentialOptValue(const std::string& s) {
+DAZEZIR_INLINE std::string parseExponentialOptValue(const std::string& s) {
     const std::string::size_type letter = s.find_first_of("eE");
     if (letter == std::string::npos)
         return s;
@@ -282,3 +333,5 @@ std::string parseExponentialOptValue(const std::string& s) {
         digits.insert(0, 1, '0');
     return negative ? "-" + digits : digits;
 }
+
+} // namespace dazezir

@@ -3,6 +3,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <new>
+
+#include "text/text_helpers.h"
+
+namespace dazezir {
 
 // A pattern text is read in units: a backslash with the character after it (that character, literally), a
 // lone backslash at the very end (the character with code 0), or any other single character. Reading from
@@ -14,6 +19,13 @@ namespace {
 
 [[noreturn]] void patternFailIllegal(const std::string& p) {
     __dazezir_fail("pattern: Illegal pattern (or part) \"" + p + "\"");
+}
+
+// A pattern is jury text: running out of memory for it is a failure, reported once what was held for it is
+// released (the caller's frames are unwound by then).
+[[noreturn]] void patternFailOutOfMemory(const char* operation, const std::string& p) {
+    __dazezir_fail(std::string(operation) + ": not enough memory for the pattern \"" + __dazezir_part(p) +
+                   "\"");
 }
 
 // The length of the reading unit at pos (pos < end), in a text that ends at end: 2 for an escape, 1
@@ -211,9 +223,32 @@ bool patternUnbalanced(const std::string& p, size_t begin, size_t end) {
     return depth != 0;
 }
 
+// Draws a string from the pattern (pattern::next without its memory guard).
+std::string patternGenerate(const pattern& top, random_t& rnd) {
+    std::string result;
+    // Each node appends its own run before the chosen child's text, so following the chosen child in a
+    // loop draws and appends in the same order as recursing would.
+    const pattern* node = &top;
+    for (;;) {
+        if (node->to == INT_MAX)
+            __dazezir_fail("pattern::next(random_t& rnd): can't process character '*' for generation");
+        if (node->to > 0) {
+            // The count range is formed in 32 bits: a range too wide for int comes out non-positive and
+            // the draw fails.
+            const long long count =
+                (long long)node->from + rnd.next(patternWrap32((long long)node->to - node->from + 1));
+            for (long long i = 0; i < count; i++)
+                result += node->chars[size_t(rnd.next(int(node->chars.size())))];
+        }
+        if (node->children.empty())
+            return result;
+        node = &node->children[size_t(rnd.next(int(node->children.size())))];
+    }
+}
+
 } // namespace
 
-pattern::pattern()
+DAZEZIR_INLINE pattern::pattern()
     : sourceText(), children(), chars(), from(0), to(0), treeText(), textBegin(0), textLength(0) {}
 
 // Builds the tree from the top down, one node at a time, with a stack of the nodes still to build instead
@@ -228,7 +263,8 @@ pattern::pattern()
 //   when the leading element before it has as many "(" as ")", and it has no separators (its parent had
 //   none at that depth);
 // - a text starting with "(" is a group when the parenthesis closes at its last character.
-pattern::pattern(std::string s)
+// Running out of memory fails in the handler, after the members built so far are destroyed.
+DAZEZIR_INLINE pattern::pattern(std::string s) try
     : sourceText(s), children(), chars(), from(0), to(0), treeText(), textBegin(0), textLength(0) {
     const std::shared_ptr<const std::string> text =
         std::make_shared<std::string>(patternWithoutCommandSpaces(s));
@@ -411,11 +447,13 @@ pattern::pattern(std::string s)
             tasks.push_back(rest);
         }
     }
+} catch (const std::bad_alloc&) {
+    patternFailOutOfMemory("pattern", s);
 }
 
 // The copy is made node by node from a list of pairs still to copy: each node taken from the list gets its
 // original's fields and as many empty children, which go on the list with their originals.
-pattern::pattern(const pattern& other) : pattern() {
+DAZEZIR_INLINE pattern::pattern(const pattern& other) : pattern() {
     std::vector<std::pair<pattern*, const pattern*>> pending(1, std::make_pair(this, &other));
     while (!pending.empty()) {
         pattern& copy = *pending.back().first;
@@ -436,7 +474,7 @@ pattern::pattern(const pattern& other) : pattern() {
     }
 }
 
-pattern& pattern::operator=(const pattern& other) {
+DAZEZIR_INLINE pattern& pattern::operator=(const pattern& other) {
     if (this != &other) {
         pattern copy(other);
         *this = std::move(copy);
@@ -446,7 +484,7 @@ pattern& pattern::operator=(const pattern& other) {
 
 // The descendants are taken out of the tree into a flat list, each one's children moved to the list before
 // it is destroyed, so that no node is destroyed with children of its own.
-pattern::~pattern() {
+DAZEZIR_INLINE pattern::~pattern() {
     std::vector<pattern> pending;
     pending.swap(children);
     while (!pending.empty()) {
@@ -458,41 +496,27 @@ pattern::~pattern() {
     }
 }
 
-std::string pattern::src() const {
+DAZEZIR_INLINE std::string pattern::src() const {
     return treeText ? treeText->substr(textBegin, textLength) : sourceText;
 }
 
-bool pattern::matches(const std::string& s) const {
+DAZEZIR_INLINE bool pattern::matches(const std::string& s) const {
     return patternMatchesFrom(*this, s, 0);
 }
 
-bool pattern::matches(const std::string& s, unsigned int pos) const {
+DAZEZIR_INLINE bool pattern::matches(const std::string& s, unsigned int pos) const {
     return patternMatchesFrom(*this, s, pos);
 }
 
-std::string pattern::next(random_t& rnd) const {
-    std::string result;
-    // Each node appends its own run before the chosen child's text, so following the chosen child in a
-    // loop draws and appends in the same order as recursing would.
-    const pattern* node = this;
-    for (;;) {
-        if (node->to == INT_MAX)
-            __dazezir_fail("pattern::next(random_t& rnd): can't process character '*' for generation");
-        if (node->to > 0) {
-            // The count range is formed in 32 bits: a range too wide for int comes out non-positive and
-            // the draw fails.
-            const long long count =
-                (long long)node->from + rnd.next(patternWrap32((long long)node->to - node->from + 1));
-            for (long long i = 0; i < count; i++)
-                result += node->chars[size_t(rnd.next(int(node->chars.size())))];
-        }
-        if (node->children.empty())
-            return result;
-        node = &node->children[size_t(rnd.next(int(node->children.size())))];
+DAZEZIR_INLINE std::string pattern::next(random_t& rnd) const {
+    try {
+        return patternGenerate(*this, rnd);
+    } catch (const std::bad_alloc&) {
+        patternFailOutOfMemory("pattern::next(random_t& rnd)", src());
     }
 }
 
-bool __pattern_isCommandChar(const std::string& s, unsigned int pos, char value) {
+DAZEZIR_INLINE bool __pattern_isCommandChar(const std::string& s, unsigned int pos, char value) {
     if (pos >= s.size() || s[pos] != value)
         return false;
     size_t backslashes = 0;
@@ -500,3 +524,5 @@ bool __pattern_isCommandChar(const std::string& s, unsigned int pos, char value)
         backslashes++;
     return backslashes % 2 == 0;
 }
+
+} // namespace dazezir

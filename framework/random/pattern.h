@@ -10,6 +10,8 @@
 
 #include "random/random_source.h"
 
+namespace dazezir {
+
 class pattern {
 public:
     // Builds the pattern from its text; an illegal text ends the run: pattern p("[a-z]{1,10}").
@@ -55,5 +57,7 @@ private:
 
 // Whether the character at pos equals value and is not escaped (an even number of backslashes before it).
 bool __pattern_isCommandChar(const std::string& s, unsigned int pos, char value);
+
+} // namespace dazezir
 
 #endif

@@ -6,6 +6,8 @@
 
 #include "streams/in_stream.h"
 
+namespace dazezir {
+
 const char* latestFeatures[84] = {
     "Fixed hypothetical UB in stringToDouble and stringToStrictDouble",
     "rnd.partition(size, sum[, min_part=0]) returns random (unsorted) partition which is a representation of "
@@ -108,12 +110,12 @@ const char* latestFeatures[84] = {
     "Added compatibility with Contester (compile with CONTESTER directive)",
 };
 
-void setName(const char* format, ...) {
+DAZEZIR_INLINE void setName(const char* format, ...) {
     DAZEZIR_FORMAT_VARIADIC(name, format);
     checkerName = name;
 }
 
-void __dazezir_help() {
+DAZEZIR_INLINE void __dazezir_help() {
     InStream::textColor(11);
     std::fprintf(stderr, "dazezir %s, a framework for contest test tooling (see its README for the manual) ",
                  DAZEZIR_VERSION);
@@ -132,3 +134,5 @@ void __dazezir_help() {
 
     halt(3);
 }
+
+} // namespace dazezir

@@ -6,6 +6,8 @@
 
 #include "text/text_helpers.h"
 
+namespace dazezir {
+
 // The framework's version text.
 #define DAZEZIR_VERSION "0.9.34-SNAPSHOT"
 
@@ -19,5 +21,7 @@ void setName(const char* format, ...) DAZEZIR_PRINTF_FORMAT(1, 2);
 
 // Prints the help screen on standard error and exits with code 3.
 [[noreturn]] void __dazezir_help();
+
+} // namespace dazezir
 
 #endif

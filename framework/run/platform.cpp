@@ -1,7 +1,10 @@
-// The platform layer: console colours and untranslated handles.
+// The platform layer: console colours, untranslated handles, directories and duplicated handles.
 #include "run/platform.h"
 
+#include <csignal>
 #include <cstdlib>
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -11,16 +14,30 @@
 #include <unistd.h>
 #endif
 
+namespace dazezir {
+
 #if defined(_WIN32)
 
-void __dazezir_setConsoleAttribute(unsigned short attribute) {
+DAZEZIR_INLINE void __dazezir_setConsoleAttribute(unsigned short attribute) {
     SetConsoleTextAttribute(GetStdHandle(STD_OUTPUT_HANDLE), attribute);
 }
 
-void __dazezir_setUntranslatedMode(std::FILE* file) {
+DAZEZIR_INLINE void __dazezir_setUntranslatedMode(std::FILE* file) {
     if (file != NULL)
         _setmode(_fileno(file), 0x8000);
 }
+
+DAZEZIR_INLINE bool __dazezir_isDirectory(const char* path) {
+    struct _stat status;
+    return path != NULL && _stat(path, &status) == 0 && (status.st_mode & _S_IFDIR) != 0;
+}
+
+DAZEZIR_INLINE std::FILE* __dazezir_duplicateForWriting(std::FILE* file) {
+    const int descriptor = _dup(_fileno(file));
+    return descriptor < 0 ? NULL : _fdopen(descriptor, "w");
+}
+
+DAZEZIR_INLINE void __dazezir_ignoreBrokenPipe() {}
 
 #else
 
@@ -34,7 +51,7 @@ bool colorsWanted() {
 
 // Attribute bits 1 blue, 2 green, 4 red map to the ANSI colour numbers (red 1, green 2, blue 4), intensity
 // to the bright range; the default grey 7 restores the terminal's own colours.
-void __dazezir_setConsoleAttribute(unsigned short attribute) {
+DAZEZIR_INLINE void __dazezir_setConsoleAttribute(unsigned short attribute) {
     if (!colorsWanted())
         return;
     if ((attribute & 15) == 7) {
@@ -46,6 +63,22 @@ void __dazezir_setConsoleAttribute(unsigned short attribute) {
 }
 
 // Line ends are never translated here: every byte already reaches the reader unchanged.
-void __dazezir_setUntranslatedMode(std::FILE*) {}
+DAZEZIR_INLINE void __dazezir_setUntranslatedMode(std::FILE*) {}
+
+DAZEZIR_INLINE bool __dazezir_isDirectory(const char* path) {
+    struct stat status;
+    return path != NULL && stat(path, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+DAZEZIR_INLINE std::FILE* __dazezir_duplicateForWriting(std::FILE* file) {
+    const int descriptor = dup(fileno(file));
+    return descriptor < 0 ? NULL : fdopen(descriptor, "w");
+}
+
+DAZEZIR_INLINE void __dazezir_ignoreBrokenPipe() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
 
 #endif
+
+} // namespace dazezir

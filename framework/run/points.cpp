@@ -1,33 +1,43 @@
 // Points, partial verdicts and expected-but-found verdicts.
 #include "run/points.h"
 
-void __dazezir_quitp(double points, const char* message) {
+#include <cstdlib>
+
+#include "streams/numbers.h"
+
+namespace dazezir {
+
+DAZEZIR_INLINE std::string __dazezir_scoreText(double points) {
+    return removeDoubleTrailingZeroes(format("%.10f", points));
+}
+
+DAZEZIR_INLINE void __dazezir_quitp(double points, const char* message) {
     __dazezir_points = points;
-    const std::string score = removeDoubleTrailingZeroes(format("%.10f", points));
+    const std::string score = __dazezir_scoreText(points);
     quit(_points, message == NULL || *message == 0 ? score : score + " " + message);
 }
 
-void __dazezir_quitp(int points, const char* message) {
+DAZEZIR_INLINE void __dazezir_quitp(int points, const char* message) {
     __dazezir_points = double(points);
     const std::string score = format("%d", points);
     quit(_points, message == NULL || *message == 0 ? score : score + " " + message);
 }
 
-void quitp(float points, const std::string& message) {
+DAZEZIR_INLINE void quitp(float points, const std::string& message) {
     __dazezir_quitp(double(points), message.c_str());
 }
-void quitp(double points, const std::string& message) {
+DAZEZIR_INLINE void quitp(double points, const std::string& message) {
     __dazezir_quitp(points, message.c_str());
 }
-void quitp(long double points, const std::string& message) {
+DAZEZIR_INLINE void quitp(long double points, const std::string& message) {
     __dazezir_quitp(double(points), message.c_str());
 }
-void quitp(int points, const std::string& message) {
+DAZEZIR_INLINE void quitp(int points, const std::string& message) {
     __dazezir_quitp(points, message.c_str());
 }
 
-void __dazezir_expectedButFound(TResult result, std::string expected, std::string found,
-                                const char* prepend) {
+DAZEZIR_INLINE void __dazezir_expectedButFound(TResult result, std::string expected, std::string found,
+                                               const char* prepend) {
     const std::string context = __dazezir_part(prepend);
     expected = __dazezir_part(expected);
     found = __dazezir_part(found);
@@ -37,40 +47,92 @@ void __dazezir_expectedButFound(TResult result, std::string expected, std::strin
          format("%s: expected '%s', but found '%s'", context.c_str(), expected.c_str(), found.c_str()));
 }
 
-void __dazezir_expectedButFound(TResult result, double expected, double found, const char* prepend) {
-    __dazezir_expectedButFound(result, removeDoubleTrailingZeroes(format("%.12f", expected)),
-                               removeDoubleTrailingZeroes(format("%.12f", found)), prepend);
+DAZEZIR_INLINE void __dazezir_expectedButFound(TResult result, double expected, double found,
+                                               const char* prepend) {
+    __dazezir_expectedButFound(result, expectedButFoundText(expected), expectedButFoundText(found), prepend);
 }
 
-template <>
-void expectedButFound<double>(TResult result, double expected, double found, const char* prependFormat, ...) {
-    DAZEZIR_FORMAT_VARIADIC(prepend, prependFormat);
-    __dazezir_expectedButFound(result, expected, found, prepend.c_str());
+namespace {
+
+// A finite real in exponent form with the mantissa's trailing zeros dropped and the exponent written by
+// the framework, not the C library (which writes two or three exponent digits depending on the platform).
+std::string pointsExponentText(double value) {
+    std::string mantissa = format("%.12e", value);
+    const size_t e = mantissa.find('e');
+    const int exponent = std::atoi(mantissa.c_str() + e + 1);
+    mantissa.erase(e);
+    while (mantissa[mantissa.length() - 1] == '0')
+        mantissa.erase(mantissa.length() - 1);
+    if (mantissa[mantissa.length() - 1] == '.')
+        mantissa.erase(mantissa.length() - 1);
+    return mantissa + (exponent < 0 ? "e-" : "e+") + vtos(exponent < 0 ? -exponent : exponent);
 }
 
-template <>
-void expectedButFound<float>(TResult result, float expected, float found, const char* prependFormat, ...) {
-    DAZEZIR_FORMAT_VARIADIC(prepend, prependFormat);
-    __dazezir_expectedButFound(result, double(expected), double(found), prepend.c_str());
+} // namespace
+
+DAZEZIR_INLINE std::string expectedButFoundText(double value) {
+    if (__dazezir_isNaN(value))
+        return "nan";
+    if (value > 1.7976931348623157e308)
+        return "inf";
+    if (value < -1.7976931348623157e308)
+        return "-inf";
+    const std::string fixed = removeDoubleTrailingZeroes(format("%.12f", value));
+    // A nonzero value shown as "0.0" would hide the difference being reported, and a text longer than a
+    // quote keeps would lose the magnitude.
+    const bool shownAsZero = value != 0 && (fixed == "0.0" || fixed == "-0.0");
+    if (shownAsZero || fixed.length() > 64)
+        return pointsExponentText(value);
+    return fixed;
 }
 
-template <>
-void expectedButFound<long double>(TResult result, long double expected, long double found,
-                                   const char* prependFormat, ...) {
-    DAZEZIR_FORMAT_VARIADIC(prepend, prependFormat);
-    __dazezir_expectedButFound(result, double(expected), double(found), prepend.c_str());
+DAZEZIR_INLINE std::string expectedButFoundText(float value) {
+    return expectedButFoundText(double(value));
+}
+DAZEZIR_INLINE std::string expectedButFoundText(long double value) {
+    return expectedButFoundText(double(value));
+}
+DAZEZIR_INLINE std::string expectedButFoundText(bool value) {
+    return value ? "true" : "false";
+}
+DAZEZIR_INLINE std::string expectedButFoundText(char value) {
+    return std::string(1, value);
+}
+DAZEZIR_INLINE std::string expectedButFoundText(signed char value) {
+    return vtos(int(value));
+}
+DAZEZIR_INLINE std::string expectedButFoundText(unsigned char value) {
+    return vtos(int(value));
+}
+DAZEZIR_INLINE std::string expectedButFoundText(short value) {
+    return vtos(int(value));
+}
+DAZEZIR_INLINE std::string expectedButFoundText(unsigned short value) {
+    return vtos(int(value));
+}
+DAZEZIR_INLINE std::string expectedButFoundText(int value) {
+    return vtos(value);
+}
+DAZEZIR_INLINE std::string expectedButFoundText(unsigned int value) {
+    return vtos(value);
+}
+DAZEZIR_INLINE std::string expectedButFoundText(long value) {
+    return vtos(value);
+}
+DAZEZIR_INLINE std::string expectedButFoundText(unsigned long value) {
+    return vtos(value);
+}
+DAZEZIR_INLINE std::string expectedButFoundText(long long value) {
+    return vtos(value);
+}
+DAZEZIR_INLINE std::string expectedButFoundText(unsigned long long value) {
+    return vtos(value);
+}
+DAZEZIR_INLINE std::string expectedButFoundText(const std::string& value) {
+    return value;
+}
+DAZEZIR_INLINE std::string expectedButFoundText(const char* value) {
+    return value == NULL ? std::string() : std::string(value);
 }
 
-template <>
-void expectedButFound<std::string>(TResult result, std::string expected, std::string found,
-                                   const char* prependFormat, ...) {
-    DAZEZIR_FORMAT_VARIADIC(prepend, prependFormat);
-    __dazezir_expectedButFound(result, expected, found, prepend.c_str());
-}
-
-template <>
-void expectedButFound<const char*>(TResult result, const char* expected, const char* found,
-                                   const char* prependFormat, ...) {
-    DAZEZIR_FORMAT_VARIADIC(prepend, prependFormat);
-    __dazezir_expectedButFound(result, std::string(expected), std::string(found), prepend.c_str());
-}
+} // namespace dazezir

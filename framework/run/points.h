@@ -6,6 +6,8 @@
 
 #include "run/verdicts.h"
 
+namespace dazezir {
+
 // The score of the last points verdict; infinite until one is given.
 extern double __dazezir_points;
 
@@ -13,6 +15,9 @@ extern double __dazezir_points;
 inline TResult _pc(int n) {
     return TResult(_partially + n);
 }
+
+// The text of a points value as verdicts show it: up to ten decimals, trailing zeroes removed ("2.5").
+std::string __dazezir_scoreText(double points);
 
 [[noreturn]] void __dazezir_quitp(double points, const char* message);
 [[noreturn]] void __dazezir_quitp(int points, const char* message);
@@ -28,25 +33,39 @@ inline TResult _pc(int n) {
 [[noreturn]] void __dazezir_expectedButFound(TResult result, double expected, double found,
                                              const char* prepend);
 
+// The text an expected-but-found verdict quotes for a value. Integers in decimal; a char as the character
+// itself (signed and unsigned char are numbers); bool as true or false; reals (long double narrowed to
+// double) with "%.12f" and removeDoubleTrailingZeroes, except that infinities and NaN are written inf, -inf
+// and nan, and a value that text would show as zero, or too long to quote whole, in exponent form
+// (1.5e-20, 1e+300); texts unchanged, a null pointer as the empty text.
+std::string expectedButFoundText(bool value);
+std::string expectedButFoundText(char value);
+std::string expectedButFoundText(signed char value);
+std::string expectedButFoundText(unsigned char value);
+std::string expectedButFoundText(short value);
+std::string expectedButFoundText(unsigned short value);
+std::string expectedButFoundText(int value);
+std::string expectedButFoundText(unsigned int value);
+std::string expectedButFoundText(long value);
+std::string expectedButFoundText(unsigned long value);
+std::string expectedButFoundText(long long value);
+std::string expectedButFoundText(unsigned long long value);
+std::string expectedButFoundText(float value);
+std::string expectedButFoundText(double value);
+std::string expectedButFoundText(long double value);
+std::string expectedButFoundText(const std::string& value);
+std::string expectedButFoundText(const char* value);
+
 // Ends with the verdict and "expected '...', but found '...'", after an optional formatted context:
-// expectedButFound(_wa, ja, pa, "line %d", 7). Value types: double, float, long double, std::string, const
-// char*.
+// expectedButFound(_wa, 10, 20), expectedButFound(_wa, ja, pa, "line %d", 7). Both values have one type,
+// any that expectedButFoundText writes; long texts are shortened.
 template <typename T>
-[[noreturn]] void expectedButFound(TResult result, T expected, T found, const char* prependFormat = "", ...);
-template <>
-[[noreturn]] void expectedButFound<double>(TResult result, double expected, double found,
-                                           const char* prependFormat, ...);
-template <>
-[[noreturn]] void expectedButFound<float>(TResult result, float expected, float found,
-                                          const char* prependFormat, ...);
-template <>
-[[noreturn]] void expectedButFound<long double>(TResult result, long double expected, long double found,
-                                                const char* prependFormat, ...);
-template <>
-[[noreturn]] void expectedButFound<std::string>(TResult result, std::string expected, std::string found,
-                                                const char* prependFormat, ...);
-template <>
-[[noreturn]] void expectedButFound<const char*>(TResult result, const char* expected, const char* found,
-                                                const char* prependFormat, ...);
+[[noreturn]] void expectedButFound(TResult result, T expected, T found, const char* prependFormat = "", ...) {
+    DAZEZIR_FORMAT_VARIADIC(prepend, prependFormat);
+    __dazezir_expectedButFound(result, expectedButFoundText(expected), expectedButFoundText(found),
+                               prepend.c_str());
+}
+
+} // namespace dazezir
 
 #endif

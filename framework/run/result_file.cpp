@@ -6,7 +6,9 @@
 
 #include "run/points.h"
 
-void InStream::xmlSafeWrite(std::FILE* file, const char* msg) {
+namespace dazezir {
+
+DAZEZIR_INLINE void InStream::xmlSafeWrite(std::FILE* file, const char* msg) {
     for (const char* p = msg; *p != 0; p++) {
         switch (*p) {
         case '&':
@@ -45,7 +47,7 @@ void writeOpeningElement(InStream& stream, std::FILE* file, TResult result) {
             std::fclose(file);
             stream.quit(_fail, "Expected points, but infinity found");
         }
-        const std::string points = removeDoubleTrailingZeroes(format("%.10f", __dazezir_points));
+        const std::string points = __dazezir_scoreText(__dazezir_points);
         std::fprintf(file, "<result outcome = \"%s\" points = \"%s\">", outcomes[_points].c_str(),
                      points.c_str());
     } else {
@@ -55,7 +57,7 @@ void writeOpeningElement(InStream& stream, std::FILE* file, TResult result) {
 
 } // namespace
 
-void __dazezir_writeResultFile(InStream& stream, TResult result, const std::string& message) {
+DAZEZIR_INLINE void __dazezir_writeResultFile(InStream& stream, TResult result, const std::string& message) {
     std::FILE* file = std::fopen(resultName.c_str(), "w");
     if (file == NULL)
         failToWrite(stream);
@@ -71,3 +73,5 @@ void __dazezir_writeResultFile(InStream& stream, TResult result, const std::stri
     if (std::fclose(file) != 0)
         failToWrite(stream);
 }
+
+} // namespace dazezir

@@ -7,6 +7,8 @@
 
 #include "streams/in_stream.h"
 
+namespace dazezir {
+
 // Path of the result file; empty means that verdicts go to the console.
 extern std::string resultName;
 // true: the XML form; false: the plain form.
@@ -17,5 +19,7 @@ extern std::string outcomes[17];
 // Writes the result file for the reported verdict and final message; on failure clears resultName and
 // restarts the quit sequence on stream with _fail.
 void __dazezir_writeResultFile(InStream& stream, TResult result, const std::string& message);
+
+} // namespace dazezir
 
 #endif

@@ -4,13 +4,19 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <vector>
 
+#include "options/options.h"
+#include "run/delivery.h"
 #include "run/help_screen.h"
+#include "run/platform.h"
 #include "run/result_file.h"
 #include "streams/in_stream.h"
 #include "streams/numbers.h"
 #include "streams/validator.h"
+
+namespace dazezir {
 
 namespace {
 
@@ -20,6 +26,13 @@ const std::string interactorUsage = "<input-file> <output-file> [<answer-file> [
 const std::string helpHint = "\nUse \"--help\" to get help information";
 const std::string validatorUsage = "Validator must be run with the following arguments: "
                                    "[--testset testset] [--group group] [--testOverviewLogFileName fileName]";
+const std::string packageUsage = "<input-file> <answer-file> <feedback-dir> [<argument>...] < <output>";
+const std::string cmsCheckerUsage = "<input-file> <correct-output> <contestant-output> [<argument>...]";
+const std::string cmsManagerUsage = "<fifo-from-user> <fifo-to-user> [<argument>...] < <input-file>";
+const std::string ejudgeCheckerUsage = "<input-file> <output-file> <answer-file> [<ignored>...]";
+const std::string ejudgeInteractorUsage = "<input-file> <output-file> [<answer-file> [<ignored>...]]";
+// The problem-package interactor's test-output file, inside the feedback directory.
+const char* const packageTestOutputName = "testoutput.txt";
 
 bool equals(const char* argument, const char* text) {
     return argument != NULL && std::strcmp(argument, text) == 0;
@@ -40,9 +53,158 @@ void takeResultSettings(int argc, char* argv[], const std::string& usage) {
     appesMode = argc == 6;
 }
 
+// The profile of a checker or interactor run: the one it was built with, except that a native build given
+// an existing directory as its third argument is being run the problem-package way (that argument is the
+// feedback directory, the second one the answer file, which must not be written over).
+TJudgeProfile rolesProfileFor(int argc, char* argv[]) {
+    const TJudgeProfile built = builtJudgeProfile();
+    if (built == _nativeProfile && argc >= 4 && __dazezir_isDirectory(argv[3]))
+        return _packageProfile;
+    return built;
+}
+
+// Makes the arguments from argv[first] on readable with has_opt and opt: by index (opt(1) is argv[first],
+// opt(0) the program) and by key. Keys come from -key value, --key=value and -k5 as for generators, and from
+// words key=value without dashes, as the problem-package format writes them, read as -key=value.
+void rolesTakeOptions(int argc, char* argv[], int first) {
+    std::vector<char*> arguments(1, argc > 0 ? argv[0] : (char*)NULL);
+    for (int i = first; i < argc; i++)
+        arguments.push_back(argv[i]);
+    prepareOpts(int(arguments.size()), &arguments[0]);
+    std::map<std::string, std::string> options;
+    const unsigned int count = (unsigned int)arguments.size();
+    for (unsigned int index = 1; index < count;) {
+        const char* word = arguments[index];
+        if (getOptType(arguments[index]) == 0 && word != NULL && std::strchr(word, '=') != NULL) {
+            std::string dashed = std::string("-") + word;
+            char* asOption[2] = {NULL, &dashed[0]};
+            if (getOptType(asOption[1]) == 1)
+                parseOpt(2, asOption, 1, options);
+        }
+        index += parseOpt(count, &arguments[0], index, options);
+    }
+    __dazezir_opts.swap(options);
+}
+
+// Problem package: the feedback directory, where the verdict is reported from now on.
+void takeFeedbackDir(const char* path) {
+    if (!__dazezir_isDirectory(path))
+        quit(_fail, std::string("The feedback directory '") + path + "' is not a directory");
+    feedbackDir = path;
+    if (feedbackDir[feedbackDir.size() - 1] != '/' && feedbackDir[feedbackDir.size() - 1] != '\\')
+        feedbackDir += '/';
+}
+
+void openTestOutput(const std::string& name) {
+    tout.open(name.c_str(), std::ios_base::out);
+    if (tout.fail() || !tout.is_open())
+        quit(_fail, "Can not write to the test-output-file '" + name + "'");
+}
+
+void registerNativeChecker(int argc, char* argv[]) {
+    if (argc < 4 || argc > 6)
+        quit(_fail, usagePrefix + checkerUsage + helpHint);
+    takeResultSettings(argc, argv, checkerUsage);
+    inf.init(argv[1], _input);
+    ouf.init(argv[2], _output);
+    ans.init(argv[3], _answer);
+}
+
+// input-file answer-file feedback-dir [arguments...], the contestant's output on standard input.
+void registerPackageChecker(int argc, char* argv[]) {
+    if (argc < 4)
+        quit(_fail, usagePrefix + packageUsage);
+    takeFeedbackDir(argv[3]);
+    inf.init(argv[1], _input);
+    ouf.init(stdin, _output);
+    ans.init(argv[2], _answer);
+    rolesTakeOptions(argc, argv, 4);
+}
+
+// input-file correct-output contestant-output [arguments...]: the answer comes before the output.
+void registerCmsChecker(int argc, char* argv[]) {
+    if (argc < 4)
+        quit(_fail, usagePrefix + cmsCheckerUsage);
+    inf.init(argv[1], _input);
+    ouf.init(argv[3], _output);
+    ans.init(argv[2], _answer);
+    rolesTakeOptions(argc, argv, 4);
+}
+
+// The native file order; what ejudge appends is not a report file.
+void registerEjudgeChecker(int argc, char* argv[]) {
+    if (argc < 4)
+        quit(_fail, usagePrefix + ejudgeCheckerUsage);
+    inf.init(argv[1], _input);
+    ouf.init(argv[2], _output);
+    ans.init(argv[3], _answer);
+    rolesTakeOptions(argc, argv, 4);
+}
+
+void registerNativeInteractor(int argc, char* argv[]) {
+    if (argc < 3 || argc > 6)
+        quit(_fail, usagePrefix + interactorUsage + helpHint);
+    takeResultSettings(argc, argv, interactorUsage);
+    inf.init(argv[1], _input);
+    openTestOutput(argv[2]);
+    ouf.init(stdin, _output);
+    if (argc == 3)
+        ans.streamName = "unopened answer stream";
+    else
+        ans.init(argv[3], _answer);
+}
+
+// input-file answer-file feedback-dir [arguments...]: the test-output file goes inside the feedback
+// directory, and the answer file is only read.
+void registerPackageInteractor(int argc, char* argv[]) {
+    if (argc < 4)
+        quit(_fail, usagePrefix + packageUsage);
+    takeFeedbackDir(argv[3]);
+    inf.init(argv[1], _input);
+    openTestOutput(feedbackDir + packageTestOutputName);
+    ouf.init(stdin, _output);
+    ans.init(argv[2], _answer);
+    rolesTakeOptions(argc, argv, 4);
+}
+
+// fifo-from-user fifo-to-user [arguments...], the test input on standard input. The FIFO to the contestant
+// is opened first: the contestant opens its ends in the order "from the manager, then to the manager", so the
+// other order waits forever. Standard output then goes to the contestant; the outcome line keeps the real
+// standard output. There is no answer file and no test-output file (writes to tout are dropped).
+void registerCmsInteractor(int argc, char* argv[]) {
+    if (argc < 3)
+        quit(_fail, usagePrefix + cmsManagerUsage);
+    __dazezir_ignoreBrokenPipe();
+    inf.init(stdin, _input);
+    std::fflush(stdout);
+    __dazezir_outcomeFile = __dazezir_duplicateForWriting(stdout);
+    if (std::freopen(argv[2], "w", stdout) == NULL)
+        quit(_fail, std::string("Can not open the FIFO to the contestant '") + argv[2] + "'");
+    std::FILE* fromUser = std::fopen(argv[1], "rb");
+    if (fromUser == NULL)
+        quit(_fail, std::string("Can not open the FIFO from the contestant '") + argv[1] + "'");
+    ouf.initHandle(fromUser, argv[1], _output);
+    ans.streamName = "unopened answer stream";
+    rolesTakeOptions(argc, argv, 3);
+}
+
+// The native argument order; what ejudge appends after the answer file is ignored.
+void registerEjudgeInteractor(int argc, char* argv[]) {
+    if (argc < 3)
+        quit(_fail, usagePrefix + ejudgeInteractorUsage);
+    inf.init(argv[1], _input);
+    openTestOutput(argv[2]);
+    ouf.init(stdin, _output);
+    if (argc == 3)
+        ans.streamName = "unopened answer stream";
+    else
+        ans.init(argv[3], _answer);
+    rolesTakeOptions(argc, argv, 4);
+}
+
 } // namespace
 
-DazezirFinalizeGuard::~DazezirFinalizeGuard() {
+DAZEZIR_INLINE DazezirFinalizeGuard::~DazezirFinalizeGuard() {
     __dazezir_markExiting();
     const bool wasAlive = alive;
     alive = false;
@@ -53,14 +215,15 @@ DazezirFinalizeGuard::~DazezirFinalizeGuard() {
             __dazezir_fail("Validator must end with readEof call.");
     }
     validator.writeTestOverviewLog();
+    __dazezir_deliverNormalEnd();
 }
 
-void __dazezir_closeTestOutput() {
+DAZEZIR_INLINE void __dazezir_closeTestOutput() {
     if (!__dazezir_ToutWatch::toutDestroyed && tout.is_open())
         tout.close();
 }
 
-void __dazezir_ensuresPreconditions() {
+DAZEZIR_INLINE void __dazezir_ensuresPreconditions() {
     const unsigned long long patterns[2] = {0x7FF8000000000000ULL, 0xFFF8000000000000ULL};
     for (int i = 0; i < 2; i++) {
         double value = 0;
@@ -71,19 +234,41 @@ void __dazezir_ensuresPreconditions() {
     }
 }
 
-void registerDazezirCmd(int argc, char* argv[]) {
+DAZEZIR_INLINE void registerDazezirCmd(int argc, char* argv[]) {
+    judgeProfile = rolesProfileFor(argc, argv);
     beginRegistration(_checker);
     if (argc > 1 && equals(argv[1], "--help"))
         __dazezir_help();
-    if (argc < 4 || argc > 6)
-        quit(_fail, usagePrefix + checkerUsage + helpHint);
-    takeResultSettings(argc, argv, checkerUsage);
-    inf.init(argv[1], _input);
-    ouf.init(argv[2], _output);
-    ans.init(argv[3], _answer);
+    switch (judgeProfile) {
+    case _packageProfile:
+        registerPackageChecker(argc, argv);
+        break;
+    case _cmsProfile:
+        registerCmsChecker(argc, argv);
+        break;
+    case _ejudgeProfile:
+        registerEjudgeChecker(argc, argv);
+        break;
+    default:
+        registerNativeChecker(argc, argv);
+        break;
+    }
 }
 
-void registerDazezir(int argc, ...) {
+DAZEZIR_INLINE std::vector<std::string> checkerArguments(int& argc, char* argv[]) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; i++) {
+        if (!equals(argv[i], "--"))
+            continue;
+        for (int j = i + 1; j < argc; j++)
+            arguments.push_back(argv[j] == NULL ? "" : argv[j]);
+        argc = i;
+        break;
+    }
+    return arguments;
+}
+
+DAZEZIR_INLINE void registerDazezir(int argc, ...) {
     if (argc < 3 || argc > 5)
         quit(_fail, usagePrefix + checkerUsage);
     std::vector<char*> arguments(size_t(argc) + 1, (char*)NULL);
@@ -95,31 +280,37 @@ void registerDazezir(int argc, ...) {
     registerDazezirCmd(argc + 1, &arguments[0]);
 }
 
-void registerInteraction(int argc, char* argv[]) {
+DAZEZIR_INLINE void registerInteraction(int argc, char* argv[]) {
+    judgeProfile = rolesProfileFor(argc, argv);
     beginRegistration(_interactor);
     if (argc > 1 && equals(argv[1], "--help"))
         __dazezir_help();
-    if (argc < 3 || argc > 6)
-        quit(_fail, usagePrefix + interactorUsage + helpHint);
-    takeResultSettings(argc, argv, interactorUsage);
-    inf.init(argv[1], _input);
-    tout.open(argv[2], std::ios_base::out);
-    if (tout.fail() || !tout.is_open())
-        quit(_fail, std::string("Can not write to the test-output-file '") + argv[2] + "'");
-    ouf.init(stdin, _output);
-    if (argc == 3)
-        ans.streamName = "unopened answer stream";
-    else
-        ans.init(argv[3], _answer);
+    switch (judgeProfile) {
+    case _packageProfile:
+        registerPackageInteractor(argc, argv);
+        break;
+    case _cmsProfile:
+        registerCmsInteractor(argc, argv);
+        break;
+    case _ejudgeProfile:
+        registerEjudgeInteractor(argc, argv);
+        break;
+    default:
+        registerNativeInteractor(argc, argv);
+        break;
+    }
 }
 
-void registerValidation() {
+DAZEZIR_INLINE void registerValidation() {
+    // CMS has no validators: a validator built for it speaks the native convention.
+    const TJudgeProfile built = builtJudgeProfile();
+    judgeProfile = built == _cmsProfile ? _nativeProfile : built;
     beginRegistration(_validator);
     inf.init(stdin, _input);
     inf.strict = true;
 }
 
-void registerValidation(int argc, char* argv[]) {
+DAZEZIR_INLINE void registerValidation(int argc, char* argv[]) {
     registerValidation();
     validator.registeredFromCommandLine = true;
     // A value just taken becomes the current argument, so it is compared with the later option names too.
@@ -140,14 +331,17 @@ void registerValidation(int argc, char* argv[]) {
             validator.testOverviewLogFileName = argv[++i];
         }
     }
+    rolesTakeOptions(argc, argv, 1);
 }
 
-void startTest(int test) {
+DAZEZIR_INLINE void startTest(int test) {
     const std::string name = vtos(test);
     if (std::freopen(name.c_str(), "w", stdout) == NULL)
         __dazezir_fail("Unable to write file '" + name + "'");
 }
 
-void disableFinalizeGuard() {
+DAZEZIR_INLINE void disableFinalizeGuard() {
     DazezirFinalizeGuard::alive = false;
 }
+
+} // namespace dazezir

@@ -4,8 +4,12 @@
 #define DAZEZIR_RUN_ROLES_H
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "run/verdicts.h"
+
+namespace dazezir {
 
 class DazezirFinalizeGuard {
 public:
@@ -38,20 +42,29 @@ extern std::fstream tout;
 // Closes tout when it is open and still exists (the last step of the quit sequence).
 void __dazezir_closeTestOutput();
 
-// Checker: registerDazezirCmd(argc, argv) with input-file output-file answer-file [report-file [-appes]].
+// Checker: registerDazezirCmd(argc, argv) with input-file output-file answer-file [report-file [-appes]];
+// under the judge profiles the command line of that judge (docs/judges.md), and the extra arguments become
+// readable with opt and has_opt.
 void registerDazezirCmd(int argc, char* argv[]);
+
+// A checker's own arguments (a tolerance, flags), given after "--" on its command line:
+// `checker input output answer [report-file [-appes]] -- 1e-9`. Returns the words after the first "--" and
+// shortens argc to the arguments before it, so that registerDazezirCmd(argc, argv) reads only those. Without
+// "--" it returns nothing and leaves argc as it is.
+std::vector<std::string> checkerArguments(int& argc, char* argv[]);
 
 // Checker with its files named in code: registerDazezir(3, "in.txt", "out.txt", "ans.txt").
 void registerDazezir(int argc, ...);
 
 // Interactor: input-file output-file [answer-file [report-file [-appes]]]; the contestant's output is read
-// from standard input.
+// from standard input. Under the judge profiles the command line of that judge (docs/judges.md).
 void registerInteraction(int argc, char* argv[]);
 
 // Validator reading standard input strictly.
 void registerValidation();
 
-// Validator with the options --testset, --group and --testOverviewLogFileName.
+// Validator with the options --testset, --group and --testOverviewLogFileName; every argument is also
+// readable with opt and has_opt (max_n=1000 included).
 void registerValidation(int argc, char* argv[]);
 
 // Sends further standard output to the file named by the test number.
@@ -62,5 +75,7 @@ void disableFinalizeGuard();
 
 // Ends the run when NaN detection does not work (as under -ffast-math).
 void __dazezir_ensuresPreconditions();
+
+} // namespace dazezir
 
 #endif

@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "run/delivery.h"
 #include "run/platform.h"
 #include "run/result_file.h"
 #include "run/roles.h"
 #include "streams/in_stream.h"
+
+namespace dazezir {
 
 namespace {
 
@@ -66,7 +69,7 @@ bool findBracket(const std::string& message, size_t& open, size_t& close) {
 
 } // namespace
 
-std::string __dazezir_appendMessage(const std::string& message, const std::string& extra) {
+DAZEZIR_INLINE std::string __dazezir_appendMessage(const std::string& message, const std::string& extra) {
     size_t open = 0;
     size_t close = 0;
     if (!message.empty() && findBracket(message, open, close)) {
@@ -78,7 +81,7 @@ std::string __dazezir_appendMessage(const std::string& message, const std::strin
     return message + " " + CONTEXT_OPEN + extra + CONTEXT_CLOSE;
 }
 
-std::string __dazezir_toPrintableMessage(const std::string& message) {
+DAZEZIR_INLINE std::string __dazezir_toPrintableMessage(const std::string& message) {
     size_t open = 0;
     size_t close = 0;
     if (!findBracket(message, open, close))
@@ -89,17 +92,17 @@ std::string __dazezir_toPrintableMessage(const std::string& message) {
     return result;
 }
 
-void setTestCase(int testCase) {
+DAZEZIR_INLINE void setTestCase(int testCase) {
     __dazezir_hasTestCase = true;
     __dazezir_testCase = testCase;
 }
 
-void unsetTestCase() {
+DAZEZIR_INLINE void unsetTestCase() {
     __dazezir_hasTestCase = false;
     __dazezir_testCase = -1;
 }
 
-int resultExitCode(TResult r) {
+DAZEZIR_INLINE int resultExitCode(TResult r) {
     switch (r) {
     case _ok:
         return 0;
@@ -120,11 +123,11 @@ int resultExitCode(TResult r) {
     }
 }
 
-void __dazezir_markExiting() {
+DAZEZIR_INLINE void __dazezir_markExiting() {
     exiting = true;
 }
 
-void halt(int exitCode) {
+DAZEZIR_INLINE void halt(int exitCode) {
     if (exiting) {
         // Already inside exit-time handlers: flush what the standard streams hold and end at once.
         std::cout.flush();
@@ -136,11 +139,11 @@ void halt(int exitCode) {
     std::exit(exitCode);
 }
 
-void InStream::textColor(unsigned short color) {
+DAZEZIR_INLINE void InStream::textColor(unsigned short color) {
     __dazezir_setConsoleAttribute(color);
 }
 
-void InStream::quitscr(unsigned short color, const char* msg) {
+DAZEZIR_INLINE void InStream::quitscr(unsigned short color, const char* msg) {
     if (!resultName.empty())
         return;
     textColor(color);
@@ -148,11 +151,11 @@ void InStream::quitscr(unsigned short color, const char* msg) {
     textColor(7);
 }
 
-void InStream::quitscrS(unsigned short color, std::string msg) {
+DAZEZIR_INLINE void InStream::quitscrS(unsigned short color, std::string msg) {
     quitscr(color, msg.c_str());
 }
 
-void InStream::quit(TResult result, const char* msg) {
+DAZEZIR_INLINE void InStream::quit(TResult result, const char* msg) {
     if (DazezirFinalizeGuard::alive)
         dazezirFinalizeGuard.quitCount++;
 
@@ -176,28 +179,26 @@ void InStream::quit(TResult result, const char* msg) {
     }
 
     if (mode == _output) {
-        if (result == _unexpected_eof)
+        if (result == _unexpected_eof) {
             result = _pe;
-        else if (acceptsOutput(result) && dazezirMode != _interactor && !ouf.seekEof())
+            verdictCause.unexpectedEof = true;
+        } else if (acceptsOutput(result) && dazezirMode != _interactor && !ouf.seekEof())
             quits(_extra_data, "Extra information in the output file");
     } else if (result != _fail) {
         message = __dazezir_appendMessage(message, streamName);
         if (mode == _input && dazezirMode == _validator && lastReadLine != -1)
             message = __dazezir_appendMessage(message, "line " + vtos(lastReadLine));
+        verdictCause.inputRejected = true;
         quits(_fail, message);
     }
 
     VerdictWord word;
     if (!wordFor(result, word))
         quits(_fail, "What is the code ??? ");
-    quitscrS(word.color, word.word);
     result = word.reported;
 
-    if (!resultName.empty())
-        __dazezir_writeResultFile(*this, result, message);
-
-    quitscrS(7, __dazezir_toPrintableMessage(message));
-    std::fprintf(stderr, "\n");
+    // The channels and the exit code depend on the judge profile; the verdict and message do not.
+    __dazezir_deliverVerdict(*this, result, word.word, word.color, message);
 
     inf.close();
     ouf.close();
@@ -205,61 +206,82 @@ void InStream::quit(TResult result, const char* msg) {
     __dazezir_closeTestOutput();
 
     textColor(7);
-    if (!resultName.empty())
-        std::fprintf(stderr, "See file to check exit message\n");
-    halt(resultExitCode(result));
+    __dazezir_endDelivery(result);
 }
 
-void InStream::quits(TResult result, std::string msg) {
+DAZEZIR_INLINE void InStream::quits(TResult result, std::string msg) {
     quit(result, msg.c_str());
 }
 
-void InStream::quitf(TResult result, const char* msg, ...) {
+DAZEZIR_INLINE void InStream::quitf(TResult result, const char* msg, ...) {
     DAZEZIR_FORMAT_VARIADIC(message, msg);
     quit(result, message.c_str());
 }
 
-void InStream::quitif(bool condition, TResult result, const char* msg, ...) {
+DAZEZIR_INLINE void InStream::quitif(bool condition, TResult result, const char* msg, ...) {
     if (!condition)
         return;
     DAZEZIR_FORMAT_VARIADIC(message, msg);
     quit(result, message.c_str());
 }
 
-void InStream::ensuref(bool cond, const char* format, ...) {
+DAZEZIR_INLINE void InStream::ensuref(bool cond, const char* format, ...) {
     if (cond)
         return;
     DAZEZIR_FORMAT_VARIADIC(message, format);
     quit(_wa, message.c_str());
 }
 
-void InStream::__dazezir_ensure(bool cond, const std::string& msg) {
+DAZEZIR_INLINE void InStream::__dazezir_ensure(bool cond, const std::string& msg) {
     if (!cond)
         quit(_wa, msg.c_str());
 }
 
-void quit(TResult result, const char* msg) {
+namespace {
+
+std::string ensureMessage(const char* conditionText, const std::string& message) {
+    if (!message.empty())
+        return message;
+    return std::string("condition failed: ") + (conditionText == NULL ? "" : conditionText);
+}
+
+} // namespace
+
+DAZEZIR_INLINE void InStream::ensureNamed(const char* conditionText, bool condition,
+                                          const std::string& message) {
+    if (!condition)
+        quit(_wa, ensureMessage(conditionText, message).c_str());
+}
+
+DAZEZIR_INLINE void ensureNamed(const char* conditionText, bool condition, const std::string& message) {
+    if (!condition)
+        ouf.quit(_fail, ensureMessage(conditionText, message).c_str());
+}
+
+DAZEZIR_INLINE void quit(TResult result, const char* msg) {
     ouf.quit(result, msg);
 }
 
-void quit(TResult result, const std::string& msg) {
+DAZEZIR_INLINE void quit(TResult result, const std::string& msg) {
     ouf.quit(result, msg.c_str());
 }
 
-void quitf(TResult result, const char* fmt, ...) {
+DAZEZIR_INLINE void quitf(TResult result, const char* fmt, ...) {
     DAZEZIR_FORMAT_VARIADIC(message, fmt);
     ouf.quit(result, message.c_str());
 }
 
-void quitif(bool condition, TResult result, const char* fmt, ...) {
+DAZEZIR_INLINE void quitif(bool condition, TResult result, const char* fmt, ...) {
     if (!condition)
         return;
     DAZEZIR_FORMAT_VARIADIC(message, fmt);
     ouf.quit(result, message.c_str());
 }
 
-void __dazezir_fail(const std::string& message) {
+DAZEZIR_INLINE void __dazezir_fail(const std::string& message) {
     if (__dazezir_format_buffer_usage_count != 0)
         ouf.quit(_fail, message.c_str());
     quitf(_fail, "%s", message.c_str());
 }
+
+} // namespace dazezir

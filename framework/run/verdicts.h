@@ -7,6 +7,8 @@
 
 #include "text/text_helpers.h"
 
+namespace dazezir {
+
 // A verdict. A partial verdict with grade n is _partially + n (see _pc).
 enum TResult : int {
     _ok = 0,
@@ -44,10 +46,17 @@ extern bool __dazezir_hasTestCase;
 // quitf when the condition holds; otherwise returns without formatting anything.
 void quitif(bool condition, TResult result, const char* fmt, ...) DAZEZIR_PRINTF_FORMAT(3, 4);
 
+// An assertion of the program: when the condition is false, ends the run with _fail and the message, or
+// without one "condition failed: " and the condition's text. Written as ensure(x > 0) or
+// ensure(x > 0, "x must be positive"); the ensure macro passes the condition's text.
+void ensureNamed(const char* conditionText, bool condition, const std::string& message = "");
+
 // Reports a failure of the program or of a caller: verdict _fail with the message.
 [[noreturn]] void __dazezir_fail(const std::string& message);
 
-// The exit code of a verdict: 0 ok, 1 wrong answer, 2 presentation error, 3 failure, 7 points, n for _pc(n).
+// The exit code of a verdict in the native convention: 0 ok, 1 wrong answer, 2 presentation error,
+// 3 failure, 7 points, n for _pc(n). The code a run ends with also depends on the judge profile and the
+// exit-code macros (run/delivery.h).
 int resultExitCode(TResult r);
 
 // Ends the process with the exit code. Inside exit-time handlers it flushes the standard streams and ends
@@ -66,5 +75,7 @@ std::string __dazezir_appendMessage(const std::string& message, const std::strin
 
 // The message with a well-formed bracket shown as parentheses.
 std::string __dazezir_toPrintableMessage(const std::string& message);
+
+} // namespace dazezir
 
 #endif

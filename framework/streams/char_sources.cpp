@@ -6,17 +6,19 @@
 #include "run/verdicts.h"
 #include "text/text_helpers.h"
 
+namespace dazezir {
+
 const int BufferedFileInputStreamReader::BUFFER_SIZE;
 const int BufferedFileInputStreamReader::MAX_UNREAD_COUNT;
 
-FileInputStreamReader::FileInputStreamReader(std::FILE* file, const std::string& name)
+DAZEZIR_INLINE FileInputStreamReader::FileInputStreamReader(std::FILE* file, const std::string& name)
     : file(file), name(name), line(1), pushedBack() {}
 
-std::string FileInputStreamReader::getName() {
+DAZEZIR_INLINE std::string FileInputStreamReader::getName() {
     return name;
 }
 
-bool FileInputStreamReader::eof() {
+DAZEZIR_INLINE bool FileInputStreamReader::eof() {
     if (file == NULL || __dazezir_handleAtEnd(file))
         return true;
     const int c = nextChar();
@@ -26,18 +28,19 @@ bool FileInputStreamReader::eof() {
     return false;
 }
 
-void FileInputStreamReader::close() {
+DAZEZIR_INLINE void FileInputStreamReader::close() {
     if (file != NULL) {
         std::fclose(file);
         file = NULL;
     }
 }
 
-BufferedFileInputStreamReader::BufferedFileInputStreamReader(std::FILE* file, const std::string& name)
+DAZEZIR_INLINE BufferedFileInputStreamReader::BufferedFileInputStreamReader(std::FILE* file,
+                                                                            const std::string& name)
     : file(file), buffer(new char[BUFFER_SIZE]), eofMarks(new bool[BUFFER_SIZE]), bufferPos(MAX_UNREAD_COUNT),
       bufferEnd(MAX_UNREAD_COUNT), name(name), line(1), plainUntil(MAX_UNREAD_COUNT), marksGivenBack(false) {}
 
-BufferedFileInputStreamReader::~BufferedFileInputStreamReader() {
+DAZEZIR_INLINE BufferedFileInputStreamReader::~BufferedFileInputStreamReader() {
     delete[] buffer;
     buffer = NULL;
     delete[] eofMarks;
@@ -46,7 +49,7 @@ BufferedFileInputStreamReader::~BufferedFileInputStreamReader() {
 
 // Blocks go to the upper half of the buffer; the lower half takes given-back characters, which unreadChar
 // stores itself, so the previous block is never needed and never copied.
-bool BufferedFileInputStreamReader::readBlock() {
+DAZEZIR_INLINE bool BufferedFileInputStreamReader::readBlock() {
     if (file == NULL)
         __dazezir_fail("BufferedFileInputStreamReader: file == NULL (" + getName() + ")");
     if (bufferPos < bufferEnd)
@@ -64,7 +67,7 @@ bool BufferedFileInputStreamReader::readBlock() {
     return n > 0;
 }
 
-void BufferedFileInputStreamReader::unreadChar(int c) {
+DAZEZIR_INLINE void BufferedFileInputStreamReader::unreadChar(int c) {
     bufferPos--;
     if (bufferPos < 0)
         __dazezir_fail("BufferedFileInputStreamReader::unreadChar(int): bufferPos < 0");
@@ -78,44 +81,45 @@ void BufferedFileInputStreamReader::unreadChar(int c) {
         line--;
 }
 
-std::string BufferedFileInputStreamReader::getName() {
+DAZEZIR_INLINE std::string BufferedFileInputStreamReader::getName() {
     return name;
 }
 
-bool BufferedFileInputStreamReader::eof() {
+DAZEZIR_INLINE bool BufferedFileInputStreamReader::eof() {
     if (!refill())
         return true;
     return eofMarks[bufferPos];
 }
 
-void BufferedFileInputStreamReader::close() {
+DAZEZIR_INLINE void BufferedFileInputStreamReader::close() {
     if (file != NULL) {
         std::fclose(file);
         file = NULL;
     }
 }
 
-StringInputStreamReader::StringInputStreamReader(const std::string& content) : content(content), pos(0) {}
+DAZEZIR_INLINE StringInputStreamReader::StringInputStreamReader(const std::string& content)
+    : content(content), pos(0) {}
 
-int StringInputStreamReader::curChar() {
+DAZEZIR_INLINE int StringInputStreamReader::curChar() {
     if (pos >= content.length())
         return EOF_CHAR;
     return static_cast<signed char>(content[pos]);
 }
 
 // pos runs on past the end, so that giving back the EOF_CHAR read there returns to the end exactly.
-int StringInputStreamReader::nextChar() {
+DAZEZIR_INLINE int StringInputStreamReader::nextChar() {
     const size_t at = pos++;
     if (at >= content.length())
         return EOF_CHAR;
     return static_cast<signed char>(content[at]);
 }
 
-void StringInputStreamReader::skipChar() {
+DAZEZIR_INLINE void StringInputStreamReader::skipChar() {
     pos++;
 }
 
-void StringInputStreamReader::unreadChar(int c) {
+DAZEZIR_INLINE void StringInputStreamReader::unreadChar(int c) {
     if (pos == 0)
         __dazezir_fail("FileFileInputStreamReader::unreadChar(int): pos == 0.");
     pos--;
@@ -123,21 +127,21 @@ void StringInputStreamReader::unreadChar(int c) {
         content[pos] = char(c & 0xFF);
 }
 
-std::string StringInputStreamReader::getName() {
+DAZEZIR_INLINE std::string StringInputStreamReader::getName() {
     return __dazezir_part(content);
 }
 
-bool StringInputStreamReader::eof() {
+DAZEZIR_INLINE bool StringInputStreamReader::eof() {
     return pos >= content.length();
 }
 
-void StringInputStreamReader::close() {}
+DAZEZIR_INLINE void StringInputStreamReader::close() {}
 
-int StringInputStreamReader::getLine() {
+DAZEZIR_INLINE int StringInputStreamReader::getLine() {
     return -1;
 }
 
-__dazezir_ReaderClass __dazezir_exactReaderClassByName(const std::type_info& type) {
+DAZEZIR_INLINE __dazezir_ReaderClass __dazezir_exactReaderClassByName(const std::type_info& type) {
     if (type == typeid(BufferedFileInputStreamReader))
         return __dazezir_BUFFERED_FILE_READER;
     if (type == typeid(FileInputStreamReader))
@@ -146,3 +150,5 @@ __dazezir_ReaderClass __dazezir_exactReaderClassByName(const std::type_info& typ
         return __dazezir_STRING_READER;
     return __dazezir_OTHER_READER;
 }
+
+} // namespace dazezir

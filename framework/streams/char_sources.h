@@ -12,6 +12,8 @@
 #include <typeinfo>
 #include <vector>
 
+namespace dazezir {
+
 // The value a reader returns when no character is left.
 const int EOF_CHAR = 255;
 
@@ -37,10 +39,16 @@ public:
 };
 
 // Reads a standard handle one getc at a time, so it never waits for more than the next character.
-// A byte 0xFF reads as EOF_CHAR.
+// A byte 0xFF reads as the signed value -1, as the other readers read it; only the end of the handle is
+// EOF_CHAR.
 class FileInputStreamReader : public InputStreamReader {
 public:
     FileInputStreamReader(std::FILE* file, const std::string& name);
+
+    // What a reader returns for the value getc returned: EOF_CHAR at the end, otherwise the byte as a signed
+    // char. Every path that calls getc on the handle itself goes through it, and pushedBack holds only such
+    // values.
+    static int fromGetc(int c) { return c == EOF ? EOF_CHAR : c >= 128 ? c - 256 : c; }
 
     int curChar();
     int nextChar();
@@ -87,7 +95,7 @@ inline int FileInputStreamReader::takeOne() {
         pushedBack.pop_back();
         return c;
     }
-    return __dazezir_handleGetc(file);
+    return fromGetc(__dazezir_handleGetc(file));
 }
 
 // The end-of-file indicator is tested before the given-back characters: once a read has met the end of the
@@ -97,7 +105,7 @@ inline int FileInputStreamReader::curChar() {
         return EOF_CHAR;
     const int c = takeOne();
     pushedBack.push_back(c);
-    return c == EOF ? EOF_CHAR : c;
+    return c;
 }
 
 inline int FileInputStreamReader::nextChar() {
@@ -106,7 +114,7 @@ inline int FileInputStreamReader::nextChar() {
     const int c = takeOne();
     if (c == '\n')
         line++;
-    return c == EOF ? EOF_CHAR : c;
+    return c;
 }
 
 inline void FileInputStreamReader::skipChar() {
@@ -362,5 +370,7 @@ template <typename Action> void __dazezir_withExactReader(InputStreamReader* rea
         action(reader);
     }
 }
+
+} // namespace dazezir
 
 #endif

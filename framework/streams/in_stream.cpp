@@ -7,6 +7,8 @@
 #include "run/platform.h"
 #include "run/roles.h"
 
+namespace dazezir {
+
 namespace {
 
 // The strict (validator) line end is the platform's native text line end: a carriage return and a line feed
@@ -75,23 +77,28 @@ void inStreamCloseBeforeInit(InStream& stream) {
 
 } // namespace
 
-void __dazezir_set_binary(std::FILE* file) {
+DAZEZIR_INLINE void __dazezir_set_binary(std::FILE* file) {
     if (file != NULL)
         __dazezir_setUntranslatedMode(file);
 }
 
-InStream::InStream()
+DAZEZIR_INLINE void streamOutOfMemory(InStream& in, const char* what) {
+    in.quits(_pe, std::string("Not enough memory to read ") + what);
+}
+
+DAZEZIR_INLINE InStream::InStream()
     : reader(NULL), lastReadLine(-1), streamName(), mode(_input), opened(false), standardHandle(false),
       strict(false), scratchToken(), elementIndex(NO_ELEMENT_INDEX), fileSizeLimit(134217728),
-      tokenLengthLimit(33554432), messageLengthLimit(32000) {}
+      tokenLengthLimit(33554432), lineLengthLimit(33554432), messageLengthLimit(32000) {}
 
-InStream::InStream(const InStream& baseStream, std::string content)
+DAZEZIR_INLINE InStream::InStream(const InStream& baseStream, std::string content)
     : reader(new StringInputStreamReader(content)), lastReadLine(-1),
       streamName("based on " + baseStream.streamName), mode(baseStream.mode), opened(true),
       standardHandle(false), strict(baseStream.strict), scratchToken(), elementIndex(NO_ELEMENT_INDEX),
-      fileSizeLimit(134217728), tokenLengthLimit(33554432), messageLengthLimit(32000) {}
+      fileSizeLimit(134217728), tokenLengthLimit(33554432), lineLengthLimit(33554432),
+      messageLengthLimit(32000) {}
 
-InStream::~InStream() {
+DAZEZIR_INLINE InStream::~InStream() {
     if (reader != NULL) {
         reader->close();
         delete reader;
@@ -99,7 +106,7 @@ InStream::~InStream() {
     }
 }
 
-void InStream::close() {
+DAZEZIR_INLINE void InStream::close() {
     if (reader != NULL) {
         reader->close();
         delete reader;
@@ -108,7 +115,7 @@ void InStream::close() {
     opened = false;
 }
 
-void InStream::init(std::string fileName, TMode mode) {
+DAZEZIR_INLINE void InStream::init(std::string fileName, TMode mode) {
     inStreamCloseBeforeInit(*this);
     opened = false;
     streamName = fileName;
@@ -128,7 +135,7 @@ void InStream::init(std::string fileName, TMode mode) {
     reset(NULL);
 }
 
-void InStream::init(std::FILE* f, TMode mode) {
+DAZEZIR_INLINE void InStream::init(std::FILE* f, TMode mode) {
     inStreamCloseBeforeInit(*this);
     opened = false;
     streamName = "untitled";
@@ -146,7 +153,19 @@ void InStream::init(std::FILE* f, TMode mode) {
     reset(f);
 }
 
-void InStream::reset(std::FILE* file) {
+DAZEZIR_INLINE void InStream::initHandle(std::FILE* f, const std::string& name, TMode mode) {
+    inStreamCloseBeforeInit(*this);
+    streamName = name;
+    standardHandle = false;
+    this->mode = mode;
+    opened = f != NULL;
+    if (f == NULL)
+        return;
+    __dazezir_set_binary(f);
+    reader = new FileInputStreamReader(f, name);
+}
+
+DAZEZIR_INLINE void InStream::reset(std::FILE* file) {
     if (opened && standardHandle)
         quit(_fail, "Can't reset standard handle");
     if (opened || reader != NULL)
@@ -176,45 +195,45 @@ void InStream::reset(std::FILE* file) {
 // Without a reader (an input file that failed to open) the stream reads as empty input: every read meets
 // the end of input, and a character given back has nowhere to go and is dropped.
 
-int InStream::curChar() {
+DAZEZIR_INLINE int InStream::curChar() {
     return reader == NULL ? EOF_CHAR : reader->curChar();
 }
 
-int InStream::nextChar() {
+DAZEZIR_INLINE int InStream::nextChar() {
     return reader == NULL ? EOF_CHAR : reader->nextChar();
 }
 
-int InStream::readChar() {
+DAZEZIR_INLINE int InStream::readChar() {
     return nextChar();
 }
 
-void InStream::unreadChar(char c) {
+DAZEZIR_INLINE void InStream::unreadChar(char c) {
     if (reader != NULL)
         reader->unreadChar(static_cast<signed char>(c));
 }
 
-void InStream::skipChar() {
+DAZEZIR_INLINE void InStream::skipChar() {
     if (reader != NULL)
         reader->skipChar();
 }
 
-void InStream::skipBlanks() {
+DAZEZIR_INLINE void InStream::skipBlanks() {
     if (reader == NULL)
         return;
     InStreamBlankSkipper skipper;
     __dazezir_withExactReader(reader, skipper);
 }
 
-bool InStream::eof() {
+DAZEZIR_INLINE bool InStream::eof() {
     return reader == NULL || reader->eof();
 }
 
-bool InStream::seekEof() {
+DAZEZIR_INLINE bool InStream::seekEof() {
     skipBlanks();
     return eof();
 }
 
-bool InStream::eoln() {
+DAZEZIR_INLINE bool InStream::eoln() {
     if (reader == NULL)
         return !strict;
     if (strict) {
@@ -246,7 +265,7 @@ bool InStream::eoln() {
     return false;
 }
 
-bool InStream::seekEoln() {
+DAZEZIR_INLINE bool InStream::seekEoln() {
     if (reader != NULL) {
         int c = reader->nextChar();
         while (c == ' ' || c == '\t')
@@ -256,7 +275,7 @@ bool InStream::seekEoln() {
     return eoln();
 }
 
-char InStream::readChar(char c) {
+DAZEZIR_INLINE char InStream::readChar(char c) {
     int found = EOF_CHAR;
     lastReadLine = -1;
     if (reader != NULL) {
@@ -268,20 +287,22 @@ char InStream::readChar(char c) {
     inStreamRejectCharacter(*this, found, c);
 }
 
-char InStream::readSpace() {
+DAZEZIR_INLINE char InStream::readSpace() {
     return readChar(' ');
 }
 
-void InStream::readEoln() {
+DAZEZIR_INLINE void InStream::readEoln() {
     lastReadLine = inStreamLineOf(reader);
     if (!eoln())
         quit(_pe, "Expected EOLN");
 }
 
-void InStream::readEof() {
+DAZEZIR_INLINE void InStream::readEof() {
     lastReadLine = inStreamLineOf(reader);
     if (!eof())
         quit(_pe, "Expected EOF");
     if (DazezirFinalizeGuard::alive && this == &inf)
         dazezirFinalizeGuard.readEofCount++;
 }
+
+} // namespace dazezir

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -14,16 +15,10 @@
 #include "run/verdicts.h"
 #include "streams/char_sources.h"
 
+namespace dazezir {
+
 // elementIndex while no list read is under way.
 const int NO_ELEMENT_INDEX = 2147483647;
-
-// Marks a failure path (building a message, then ending the run) that the readers call, so that it is kept
-// out of them: a reader then saves no more registers than its common path needs.
-#if defined(__GNUC__) || defined(__clang__)
-#define DAZEZIR_COLD __attribute__((noinline, cold))
-#else
-#define DAZEZIR_COLD
-#endif
 
 // White space for a stream: tab, line feed, carriage return and space; nothing else (not EOF_CHAR).
 inline bool __dazezir_isStreamBlank(int c) {
@@ -32,6 +27,13 @@ inline bool __dazezir_isStreamBlank(int c) {
 
 // Switches a handle to untranslated mode, so that carriage returns reach the reader unchanged.
 void __dazezir_set_binary(std::FILE* file);
+
+class InStream;
+
+// Ends the run when memory ran out while reading what (a token, a line, a list) from the stream: a verdict
+// on the stream's own side (wrong output format for the contestant's output, failure for the jury's files),
+// through the quit sequence. The caller has released what it held for the read.
+[[noreturn]] void streamOutOfMemory(InStream& in, const char* what);
 
 class InStream {
 public:
@@ -46,6 +48,10 @@ public:
     int elementIndex;
     int fileSizeLimit;
     int tokenLengthLimit;
+    // The longest line a line reader takes (33554432 by default, as for tokens): a longer one ends the run
+    // with "Length of line exceeds ...", so a line on a standard handle, which has no size limit, cannot make
+    // the program hold more than this.
+    int lineLengthLimit;
     int messageLengthLimit;
 
     // A closed stream.
@@ -59,6 +65,9 @@ public:
     // empty input, lenient or strict.
     void init(std::string fileName, TMode mode);
     void init(std::FILE* f, TMode mode);
+    // Opens a handle that is already open and is not a standard one (a FIFO to another process), read one
+    // getc at a time so that it never waits for more than the next character; name is shown in messages.
+    void initHandle(std::FILE* f, const std::string& name, TMode mode);
     // (Re)opens the source from its start: the named file, or the handle given for a standard handle.
     void reset(std::FILE* file = NULL);
     void close();
@@ -136,6 +145,11 @@ public:
     // Reads one line and drops it.
     void nextLine();
 
+    // Raw characters: takes up to size characters exactly as they are, white space and line ends included,
+    // into buffer; returns how many, fewer than size only at the end of input. For programs that split the
+    // input by rules of their own.
+    size_t readChars(char* buffer, size_t size);
+
     // Numbers with exact grammars; the range forms check min <= value <= max: inf.readInt(1, 100000, "n").
     int readInteger();
     int readInt();
@@ -195,6 +209,9 @@ public:
     // A check on what was read: false gives _wa on this stream (so _fail on the input or answer).
     void ensuref(bool cond, const char* format, ...) DAZEZIR_PRINTF_FORMAT(3, 4);
     void __dazezir_ensure(bool cond, const std::string& msg);
+    // The same without formatting: ouf.ensure(x > 0) or ouf.ensure(x > 0, "x must be positive"); without a
+    // message the condition's text is named ("condition failed: x > 0"). The ensure macro passes that text.
+    void ensureNamed(const char* conditionText, bool condition, const std::string& message = "");
 
     // Console output of the quit sequence, shown only while no result file is named.
     static void quitscr(unsigned short color, const char* msg);
@@ -216,15 +233,20 @@ public:
         // The room grows with the elements read, up to size: a size taken from the contestant's output must
         // not claim memory for elements that are never there.
         std::vector<T> result;
-        result.reserve(size_t(size < 65536 ? size : 65536));
-        elementIndex = indexBase;
-        for (int i = 0; i < size; i++) {
-            if (result.size() == result.capacity())
-                result.reserve(std::min(size_t(size), 2 * result.capacity()));
-            result.push_back(readElement());
-            elementIndex++;
-            if (separatedBySpace && strict && i + 1 < size)
-                readSpace();
+        try {
+            result.reserve(size_t(size < 65536 ? size : 65536));
+            elementIndex = indexBase;
+            for (int i = 0; i < size; i++) {
+                if (result.size() == result.capacity())
+                    result.reserve(std::min(size_t(size), 2 * result.capacity()));
+                result.push_back(readElement());
+                elementIndex++;
+                if (separatedBySpace && strict && i + 1 < size)
+                    readSpace();
+            }
+        } catch (const std::bad_alloc&) {
+            std::vector<T>().swap(result);
+            streamOutOfMemory(*this, "a list");
         }
         elementIndex = NO_ELEMENT_INDEX;
         return result;
@@ -238,5 +260,7 @@ private:
 extern InStream inf;
 extern InStream ouf;
 extern InStream ans;
+
+} // namespace dazezir
 
 #endif

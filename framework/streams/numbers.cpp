@@ -11,7 +11,9 @@
 #include "streams/token_readers.h"
 #include "streams/validator.h"
 
-bool __dazezir_isNaN(double value) {
+namespace dazezir {
+
+DAZEZIR_INLINE bool __dazezir_isNaN(double value) {
     if (!(value == value) && !(value < 1) && !(value > 1))
         return true;
     // Under fast-math the comparisons above may be folded away; the bit patterns of the quiet NaN still tell.
@@ -185,8 +187,47 @@ bool numbersReadExactDecimal(const std::string& token, double& value) {
            numbersExactDecimal(from == 1, m, digits, point == 0 ? 0 : length - point - 1, value);
 }
 
+// The number of digits in text from position i on.
+size_t numbersDigitRun(const std::string& text, size_t i) {
+    const size_t from = i;
+    while (i < text.length() && numbersIsDigit(text[i]))
+        i++;
+    return i - from;
+}
+
+// The lenient real grammar, decided here and not by the C library's scan, whose acceptance differs between
+// libraries (some take "1e" or "1e+" as the number before the 'e'): an optional sign, digits with at most one
+// point and at least one digit on either side of it, then optionally 'e' or 'E', an optional sign and at
+// least one digit. The scan then only values a token of this form, which every conforming library reads
+// whole.
+bool numbersIsLenientReal(const std::string& text) {
+    size_t i = 0;
+    if (i < text.length() && (text[i] == '-' || text[i] == '+'))
+        i++;
+    size_t mantissaDigits = numbersDigitRun(text, i);
+    i += mantissaDigits;
+    if (i < text.length() && text[i] == '.') {
+        const size_t fraction = numbersDigitRun(text, i + 1);
+        mantissaDigits += fraction;
+        i += 1 + fraction;
+    }
+    if (mantissaDigits == 0)
+        return false;
+    if (i < text.length() && (text[i] == 'e' || text[i] == 'E')) {
+        i++;
+        if (i < text.length() && (text[i] == '-' || text[i] == '+'))
+            i++;
+        const size_t exponentDigits = numbersDigitRun(text, i);
+        if (exponentDigits == 0)
+            return false;
+        i += exponentDigits;
+    }
+    return i == text.length();
+}
+
 // Scans the token as "%lf%s" does; true when exactly one number and nothing after it was found. The
-// callers have checked that the token holds no character but digits, signs, points and exponent marks.
+// callers have checked that the token is of the lenient real grammar (numbersIsLenientReal) or a strict
+// real.
 bool numbersScanReal(const std::string& token, double& value) {
     if (numbersReadExactDecimal(token, value))
         return true;
@@ -315,11 +356,11 @@ NumbersHandleInteger numbersReadHandleInteger(InStream& in, long long& value) {
         c = __dazezir_handleGetc(file);
     }
     // The character after the token is given back as the token reader gives it back.
-    const int after = c == EOF ? EOF_CHAR : c;
+    const int after = FileInputStreamReader::fromGetc(c);
     if (length == 0 || !(after == EOF_CHAR || __dazezir_isStreamBlank(after))) {
-        r.pushedBack.push_back(c);
+        r.pushedBack.push_back(after);
         while (length > 0)
-            r.pushedBack.push_back(static_cast<unsigned char>(text[--length]));
+            r.pushedBack.push_back(text[--length]);
         return NUMBERS_HANDLE_NOT_READ;
     }
     r.pushedBack.push_back(after);
@@ -480,11 +521,11 @@ template <typename T> std::string numbersHumanReadable(T n) {
 
 } // namespace
 
-long long stringToLongLong(InStream& in, const std::string& text) {
+DAZEZIR_INLINE long long stringToLongLong(InStream& in, const std::string& text) {
     return numbersParseLongLong(in, text, text.data());
 }
 
-unsigned long long stringToUnsignedLongLong(InStream& in, const std::string& text) {
+DAZEZIR_INLINE unsigned long long stringToUnsignedLongLong(InStream& in, const std::string& text) {
     const size_t length = text.length();
     if (length > 20 || (length > 1 && text[0] == '0'))
         numbersRejectToken(in, "Expected unsigned integer, but ", text);
@@ -499,190 +540,175 @@ unsigned long long stringToUnsignedLongLong(InStream& in, const std::string& tex
     return value;
 }
 
-double stringToDouble(InStream& in, const std::string& text) {
-    if (text.empty())
-        numbersRejectToken(in, "Expected double, but ", text);
-    int digits = 0, minuses = 0, pluses = 0, points = 0, exponents = 0;
-    for (size_t i = 0; i < text.length(); i++) {
-        const char c = text[i];
-        if (numbersIsDigit(c))
-            digits++;
-        else if (c == '-')
-            minuses++;
-        else if (c == '+')
-            pluses++;
-        else if (c == '.')
-            points++;
-        else if (c == 'e' || c == 'E')
-            exponents++;
-        else
-            numbersRejectToken(in, "Expected double, but ", text);
-    }
+DAZEZIR_INLINE double stringToDouble(InStream& in, const std::string& text) {
     double value = 0;
-    if (digits == 0 || minuses > 2 || pluses > 2 || points > 1 || exponents > 1 ||
-        !numbersScanReal(text, value) || __dazezir_isNaN(value))
+    if (!numbersIsLenientReal(text) || !numbersScanReal(text, value) || __dazezir_isNaN(value))
         numbersRejectToken(in, "Expected double, but ", text);
     return value;
 }
 
-std::string toHumanReadableString(int n) {
+DAZEZIR_INLINE std::string toHumanReadableString(int n) {
     return numbersHumanReadable((long long)n);
 }
-std::string toHumanReadableString(long long n) {
+DAZEZIR_INLINE std::string toHumanReadableString(long long n) {
     return numbersHumanReadable(n);
 }
-std::string toHumanReadableString(unsigned long long n) {
+DAZEZIR_INLINE std::string toHumanReadableString(unsigned long long n) {
     return numbersHumanReadable(n);
 }
 
-int InStream::readInteger() {
+DAZEZIR_INLINE int InStream::readInteger() {
     const long long value = numbersReadLongLong(*this, "Unexpected end of file - int32 expected");
     if (value < -2147483647LL - 1 || value > 2147483647LL)
         numbersRejectToken(*this, "Expected int32, but ", scratchToken);
     return int(value);
 }
 
-int InStream::readInt() {
+DAZEZIR_INLINE int InStream::readInt() {
     return readInteger();
 }
 
-long long InStream::readLong() {
+DAZEZIR_INLINE long long InStream::readLong() {
     return numbersReadLongLong(*this, "Unexpected end of file - int64 expected");
 }
 
-unsigned long long InStream::readUnsignedLong() {
+DAZEZIR_INLINE unsigned long long InStream::readUnsignedLong() {
     return stringToUnsignedLongLong(*this,
                                     numbersReadToken(*this, "Unexpected end of file - int64 expected"));
 }
 
-double InStream::readReal() {
+DAZEZIR_INLINE double InStream::readReal() {
     return stringToDouble(*this, numbersReadToken(*this, "Unexpected end of file - double expected"));
 }
 
-double InStream::readDouble() {
+DAZEZIR_INLINE double InStream::readDouble() {
     return readReal();
 }
 
-int InStream::readInteger(int minv, int maxv, const std::string& variableName) {
+DAZEZIR_INLINE int InStream::readInteger(int minv, int maxv, const std::string& variableName) {
     return numbersCheckRange(*this, "Integer", readInteger(), minv, maxv, variableName);
 }
 
-int InStream::readInt(int minv, int maxv, const std::string& variableName) {
+DAZEZIR_INLINE int InStream::readInt(int minv, int maxv, const std::string& variableName) {
     return readInteger(minv, maxv, variableName);
 }
 
-long long InStream::readLong(long long minv, long long maxv, const std::string& variableName) {
+DAZEZIR_INLINE long long InStream::readLong(long long minv, long long maxv, const std::string& variableName) {
     return numbersCheckRange(*this, "Integer", readLong(), minv, maxv, variableName);
 }
 
-unsigned long long InStream::readUnsignedLong(unsigned long long minv, unsigned long long maxv,
-                                              const std::string& variableName) {
+DAZEZIR_INLINE unsigned long long InStream::readUnsignedLong(unsigned long long minv, unsigned long long maxv,
+                                                             const std::string& variableName) {
     return numbersCheckRange(*this, "Unsigned integer", readUnsignedLong(), minv, maxv, variableName);
 }
 
-unsigned long long InStream::readLong(unsigned long long minv, unsigned long long maxv,
-                                      const std::string& variableName) {
+DAZEZIR_INLINE unsigned long long InStream::readLong(unsigned long long minv, unsigned long long maxv,
+                                                     const std::string& variableName) {
     return readUnsignedLong(minv, maxv, variableName);
 }
 
-double InStream::readReal(double minv, double maxv, const std::string& variableName) {
+DAZEZIR_INLINE double InStream::readReal(double minv, double maxv, const std::string& variableName) {
     return numbersCheckRange(*this, "Double", readReal(), minv, maxv, variableName);
 }
 
-double InStream::readDouble(double minv, double maxv, const std::string& variableName) {
+DAZEZIR_INLINE double InStream::readDouble(double minv, double maxv, const std::string& variableName) {
     return readReal(minv, maxv, variableName);
 }
 
-double InStream::readStrictReal(double minv, double maxv, int minAfterPointDigitCount,
-                                int maxAfterPointDigitCount, const std::string& variableName) {
+DAZEZIR_INLINE double InStream::readStrictReal(double minv, double maxv, int minAfterPointDigitCount,
+                                               int maxAfterPointDigitCount, const std::string& variableName) {
     const double value = numbersStringToStrictDouble(
         *this, numbersReadToken(*this, "Unexpected end of file - strict double expected"),
         minAfterPointDigitCount, maxAfterPointDigitCount);
     return numbersCheckRange(*this, "Strict double", value, minv, maxv, variableName);
 }
 
-double InStream::readStrictDouble(double minv, double maxv, int minAfterPointDigitCount,
-                                  int maxAfterPointDigitCount, const std::string& variableName) {
+DAZEZIR_INLINE double InStream::readStrictDouble(double minv, double maxv, int minAfterPointDigitCount,
+                                                 int maxAfterPointDigitCount,
+                                                 const std::string& variableName) {
     return readStrictReal(minv, maxv, minAfterPointDigitCount, maxAfterPointDigitCount, variableName);
 }
 
 // The list forms differ only in the operation named in their size messages and the element reader.
 
-std::vector<int> InStream::readInts(int size, int indexBase) {
+DAZEZIR_INLINE std::vector<int> InStream::readInts(int size, int indexBase) {
     return __dazezir_readList<int>("readInts", size, indexBase, true, [&] { return readInteger(); });
 }
 
-std::vector<int> InStream::readIntegers(int size, int indexBase) {
+DAZEZIR_INLINE std::vector<int> InStream::readIntegers(int size, int indexBase) {
     return __dazezir_readList<int>("readIntegers", size, indexBase, true, [&] { return readInteger(); });
 }
 
-std::vector<long long> InStream::readLongs(int size, int indexBase) {
+DAZEZIR_INLINE std::vector<long long> InStream::readLongs(int size, int indexBase) {
     return __dazezir_readList<long long>("readLongs", size, indexBase, true, [&] { return readLong(); });
 }
 
-std::vector<unsigned long long> InStream::readUnsignedLongs(int size, int indexBase) {
+DAZEZIR_INLINE std::vector<unsigned long long> InStream::readUnsignedLongs(int size, int indexBase) {
     return __dazezir_readList<unsigned long long>("readUnsignedLongs", size, indexBase, true,
                                                   [&] { return readUnsignedLong(); });
 }
 
-std::vector<double> InStream::readReals(int size, int indexBase) {
+DAZEZIR_INLINE std::vector<double> InStream::readReals(int size, int indexBase) {
     return __dazezir_readList<double>("readReals", size, indexBase, true, [&] { return readReal(); });
 }
 
-std::vector<double> InStream::readDoubles(int size, int indexBase) {
+DAZEZIR_INLINE std::vector<double> InStream::readDoubles(int size, int indexBase) {
     return __dazezir_readList<double>("readDoubles", size, indexBase, true, [&] { return readReal(); });
 }
 
-std::vector<int> InStream::readInts(int size, int minv, int maxv, const std::string& variablesName,
-                                    int indexBase) {
+DAZEZIR_INLINE std::vector<int> InStream::readInts(int size, int minv, int maxv,
+                                                   const std::string& variablesName, int indexBase) {
     return __dazezir_readList<int>("readInts", size, indexBase, true,
                                    [&] { return readInteger(minv, maxv, variablesName); });
 }
 
-std::vector<int> InStream::readIntegers(int size, int minv, int maxv, const std::string& variablesName,
-                                        int indexBase) {
+DAZEZIR_INLINE std::vector<int> InStream::readIntegers(int size, int minv, int maxv,
+                                                       const std::string& variablesName, int indexBase) {
     return __dazezir_readList<int>("readIntegers", size, indexBase, true,
                                    [&] { return readInteger(minv, maxv, variablesName); });
 }
 
-std::vector<long long> InStream::readLongs(int size, long long minv, long long maxv,
-                                           const std::string& variablesName, int indexBase) {
+DAZEZIR_INLINE std::vector<long long> InStream::readLongs(int size, long long minv, long long maxv,
+                                                          const std::string& variablesName, int indexBase) {
     return __dazezir_readList<long long>("readLongs", size, indexBase, true,
                                          [&] { return readLong(minv, maxv, variablesName); });
 }
 
-std::vector<unsigned long long> InStream::readUnsignedLongs(int size, unsigned long long minv,
-                                                            unsigned long long maxv,
-                                                            const std::string& variablesName, int indexBase) {
+DAZEZIR_INLINE std::vector<unsigned long long> InStream::readUnsignedLongs(int size, unsigned long long minv,
+                                                                           unsigned long long maxv,
+                                                                           const std::string& variablesName,
+                                                                           int indexBase) {
     return __dazezir_readList<unsigned long long>("readUnsignedLongs", size, indexBase, true, [&] {
         return readUnsignedLong(minv, maxv, variablesName);
     });
 }
 
-std::vector<double> InStream::readReals(int size, double minv, double maxv, const std::string& variablesName,
-                                        int indexBase) {
+DAZEZIR_INLINE std::vector<double> InStream::readReals(int size, double minv, double maxv,
+                                                       const std::string& variablesName, int indexBase) {
     return __dazezir_readList<double>("readReals", size, indexBase, true,
                                       [&] { return readReal(minv, maxv, variablesName); });
 }
 
-std::vector<double> InStream::readDoubles(int size, double minv, double maxv,
-                                          const std::string& variablesName, int indexBase) {
+DAZEZIR_INLINE std::vector<double> InStream::readDoubles(int size, double minv, double maxv,
+                                                         const std::string& variablesName, int indexBase) {
     return __dazezir_readList<double>("readDoubles", size, indexBase, true,
                                       [&] { return readReal(minv, maxv, variablesName); });
 }
 
-std::vector<double> InStream::readStrictReals(int size, double minv, double maxv, int minAfterPointDigitCount,
-                                              int maxAfterPointDigitCount, const std::string& variablesName,
-                                              int indexBase) {
+DAZEZIR_INLINE std::vector<double>
+InStream::readStrictReals(int size, double minv, double maxv, int minAfterPointDigitCount,
+                          int maxAfterPointDigitCount, const std::string& variablesName, int indexBase) {
     return __dazezir_readList<double>("readStrictReals", size, indexBase, true, [&] {
         return readStrictReal(minv, maxv, minAfterPointDigitCount, maxAfterPointDigitCount, variablesName);
     });
 }
 
-std::vector<double> InStream::readStrictDoubles(int size, double minv, double maxv,
-                                                int minAfterPointDigitCount, int maxAfterPointDigitCount,
-                                                const std::string& variablesName, int indexBase) {
+DAZEZIR_INLINE std::vector<double>
+InStream::readStrictDoubles(int size, double minv, double maxv, int minAfterPointDigitCount,
+                            int maxAfterPointDigitCount, const std::string& variablesName, int indexBase) {
     return __dazezir_readList<double>("readStrictDoubles", size, indexBase, true, [&] {
         return readStrictReal(minv, maxv, minAfterPointDigitCount, maxAfterPointDigitCount, variablesName);
     });
 }
+
+} // namespace dazezir

@@ -8,6 +8,8 @@
 
 #include "streams/in_stream.h"
 
+namespace dazezir {
+
 // Converts a token by the integer grammar, quitting on the stream when it is not a canonical 64-bit integer.
 long long stringToLongLong(InStream& in, const std::string& text);
 
@@ -25,5 +27,7 @@ std::string toHumanReadableString(unsigned long long n);
 
 // Whether value is not a number, without trusting the floating-point comparison rules alone.
 bool __dazezir_isNaN(double value);
+
+} // namespace dazezir
 
 #endif

@@ -3,6 +3,9 @@
 
 #include <cstring>
 #include <limits>
+#include <new>
+
+namespace dazezir {
 
 namespace {
 
@@ -102,9 +105,7 @@ struct TokenReaderToken {
                 result->append(block, count);
                 count = 0;
             }
-            c = __dazezir_handleGetc(r->file);
-            if (c == EOF)
-                c = EOF_CHAR;
+            c = FileInputStreamReader::fromGetc(__dazezir_handleGetc(r->file));
             if (c == EOF_CHAR || __dazezir_isStreamBlank(c))
                 break;
         }
@@ -138,7 +139,7 @@ struct TokenReaderLine {
             const char* const lineFeed =
                 static_cast<const char*>(std::memchr(start, '\n', size_t(r->bufferEnd - r->bufferPos)));
             const int length = lineFeed == NULL ? 0 : int(lineFeed - start);
-            if (lineFeed != NULL && length <= r->plainRunEnd() - r->bufferPos) {
+            if (lineFeed != NULL && length <= r->plainRunEnd() - r->bufferPos && size_t(length) <= limit()) {
                 if (length > 0) {
                     result->append(start, size_t(length));
                     in->lastReadLine = r->line;
@@ -155,12 +156,19 @@ struct TokenReaderLine {
         readByCharacters(r);
     }
 
+    // The line length limit, a negative one read as 0.
+    size_t limit() const { return in->lineLengthLimit < 0 ? 0 : size_t(in->lineLengthLimit); }
+
+    // Runs are taken at most up to one character past the limit, which is then found over it.
     template <typename R> void readByCharacters(R* r) {
         typedef __dazezir_ReaderCalls<R> Calls;
         for (;;) {
-            if (__dazezir_takeRun(r, TokenReaderStopAtLineEnd(), std::numeric_limits<size_t>::max(), result) >
-                0)
+            if (result->size() > limit())
+                quitOverLimit();
+            if (__dazezir_takeRun(r, TokenReaderStopAtLineEnd(), limit() + 1 - result->size(), result) > 0)
                 in->lastReadLine = Calls::line(r);
+            if (result->size() > limit())
+                quitOverLimit();
             const int c = Calls::cur(r);
             if (c == '\n' || c == EOF_CHAR)
                 return;
@@ -178,9 +186,25 @@ struct TokenReaderLine {
             result->push_back(char(Calls::next(r)));
         }
     }
+
+    [[noreturn]] void quitOverLimit() {
+        in->quitf(_pe, "Length of line exceeds %d, line is '%s...'", in->lineLengthLimit,
+                  __dazezir_part(*result).c_str());
+    }
 };
 
 enum TokenReaderKind { TOKEN_READER_TOKEN, TOKEN_READER_LINE };
+
+// The stream's scratch token as the value-returning readers hand it out: a copy, which may not fit in the
+// memory left; the scratch token is then released first.
+std::string tokenReaderCopy(InStream& in, const char* what) {
+    try {
+        return in.scratchToken;
+    } catch (const std::bad_alloc&) {
+        std::string().swap(in.scratchToken);
+        streamOutOfMemory(in, what);
+    }
+}
 
 // Ends with _wa on the stream when text does not match the pattern. The element number is shown when
 // mayShowIndex and a list form is reading.
@@ -264,104 +288,118 @@ const char* __dazezir_readBufferedToken(InStream& in, std::string& result) {
     return start;
 }
 
-void InStream::readWordTo(std::string& result) {
-    if (__dazezir_readBufferedToken(*this, result) != NULL)
-        return;
-    if (!strict)
-        skipBlanks();
-    if (reader == NULL) {
-        lastReadLine = -1;
-        quit(_unexpected_eof, "Unexpected end of file - token expected");
+DAZEZIR_INLINE void InStream::readWordTo(std::string& result) {
+    try {
+        if (__dazezir_readBufferedToken(*this, result) != NULL)
+            return;
+        if (!strict)
+            skipBlanks();
+        if (reader == NULL) {
+            lastReadLine = -1;
+            quit(_unexpected_eof, "Unexpected end of file - token expected");
+        }
+        TokenReaderToken token = {this, &result};
+        __dazezir_withExactReader(reader, token);
+    } catch (const std::bad_alloc&) {
+        std::string().swap(result);
+        streamOutOfMemory(*this, "a token");
     }
-    TokenReaderToken token = {this, &result};
-    __dazezir_withExactReader(reader, token);
 }
 
-void InStream::readTokenTo(std::string& result) {
+DAZEZIR_INLINE void InStream::readTokenTo(std::string& result) {
     readWordTo(result);
 }
 
-void InStream::readWordTo(std::string& result, const pattern& p, const std::string& variableName) {
+DAZEZIR_INLINE void InStream::readWordTo(std::string& result, const pattern& p,
+                                         const std::string& variableName) {
     readWordTo(result);
     tokenReaderCheckPattern(*this, TOKEN_READER_TOKEN, false, result, p, variableName);
 }
 
-void InStream::readTokenTo(std::string& result, const pattern& p, const std::string& variableName) {
+DAZEZIR_INLINE void InStream::readTokenTo(std::string& result, const pattern& p,
+                                          const std::string& variableName) {
     readWordTo(result, p, variableName);
 }
 
-void InStream::readWordTo(std::string& result, const std::string& ptrn, const std::string& variableName) {
+DAZEZIR_INLINE void InStream::readWordTo(std::string& result, const std::string& ptrn,
+                                         const std::string& variableName) {
     readWordTo(result, pattern(ptrn), variableName);
 }
 
-void InStream::readTokenTo(std::string& result, const std::string& ptrn, const std::string& variableName) {
+DAZEZIR_INLINE void InStream::readTokenTo(std::string& result, const std::string& ptrn,
+                                          const std::string& variableName) {
     readWordTo(result, pattern(ptrn), variableName);
 }
 
-std::string InStream::readWord() {
+DAZEZIR_INLINE std::string InStream::readWord() {
     readWordTo(scratchToken);
-    return scratchToken;
+    return tokenReaderCopy(*this, "a token");
 }
 
-std::string InStream::readToken() {
+DAZEZIR_INLINE std::string InStream::readToken() {
     return readWord();
 }
 
-std::string InStream::readWord(const pattern& p, const std::string& variableName) {
+DAZEZIR_INLINE std::string InStream::readWord(const pattern& p, const std::string& variableName) {
     readWordTo(scratchToken);
     tokenReaderCheckPattern(*this, TOKEN_READER_TOKEN, true, scratchToken, p, variableName);
-    return scratchToken;
+    return tokenReaderCopy(*this, "a token");
 }
 
-std::string InStream::readToken(const pattern& p, const std::string& variableName) {
+DAZEZIR_INLINE std::string InStream::readToken(const pattern& p, const std::string& variableName) {
     return readWord(p, variableName);
 }
 
-std::string InStream::readWord(const std::string& ptrn, const std::string& variableName) {
+DAZEZIR_INLINE std::string InStream::readWord(const std::string& ptrn, const std::string& variableName) {
     return readWord(pattern(ptrn), variableName);
 }
 
-std::string InStream::readToken(const std::string& ptrn, const std::string& variableName) {
+DAZEZIR_INLINE std::string InStream::readToken(const std::string& ptrn, const std::string& variableName) {
     return readWord(pattern(ptrn), variableName);
 }
 
-std::vector<std::string> InStream::readWords(int size, int indexBase) {
+DAZEZIR_INLINE std::vector<std::string> InStream::readWords(int size, int indexBase) {
     return tokenReaderList(*this, "readWords", TOKEN_READER_TOKEN, size, indexBase, NULL, "");
 }
 
-std::vector<std::string> InStream::readTokens(int size, int indexBase) {
+DAZEZIR_INLINE std::vector<std::string> InStream::readTokens(int size, int indexBase) {
     return tokenReaderList(*this, "readTokens", TOKEN_READER_TOKEN, size, indexBase, NULL, "");
 }
 
-std::vector<std::string> InStream::readWords(int size, const pattern& p, const std::string& variablesName,
-                                             int indexBase) {
+DAZEZIR_INLINE std::vector<std::string> InStream::readWords(int size, const pattern& p,
+                                                            const std::string& variablesName, int indexBase) {
     return tokenReaderList(*this, "readWords", TOKEN_READER_TOKEN, size, indexBase, &p, variablesName);
 }
 
-std::vector<std::string> InStream::readTokens(int size, const pattern& p, const std::string& variablesName,
-                                              int indexBase) {
+DAZEZIR_INLINE std::vector<std::string>
+InStream::readTokens(int size, const pattern& p, const std::string& variablesName, int indexBase) {
     return tokenReaderList(*this, "readTokens", TOKEN_READER_TOKEN, size, indexBase, &p, variablesName);
 }
 
 // The pattern is built before the size is checked, so an illegal pattern fails first.
-std::vector<std::string> InStream::readWords(int size, const std::string& ptrn,
-                                             const std::string& variablesName, int indexBase) {
+DAZEZIR_INLINE std::vector<std::string> InStream::readWords(int size, const std::string& ptrn,
+                                                            const std::string& variablesName, int indexBase) {
     const pattern p(ptrn);
     return tokenReaderList(*this, "readWords", TOKEN_READER_TOKEN, size, indexBase, &p, variablesName);
 }
 
-std::vector<std::string> InStream::readTokens(int size, const std::string& ptrn,
-                                              const std::string& variablesName, int indexBase) {
+DAZEZIR_INLINE std::vector<std::string>
+InStream::readTokens(int size, const std::string& ptrn, const std::string& variablesName, int indexBase) {
     const pattern p(ptrn);
     return tokenReaderList(*this, "readTokens", TOKEN_READER_TOKEN, size, indexBase, &p, variablesName);
 }
 
-void InStream::readStringTo(std::string& result) {
+DAZEZIR_INLINE void InStream::readStringTo(std::string& result) {
     if (reader == NULL)
         quit(_pe, "Expected line");
     result.clear();
     TokenReaderLine line = {this, &result, false};
-    __dazezir_withExactReader(reader, line);
+    try {
+        __dazezir_withExactReader(reader, line);
+    } catch (const std::bad_alloc&) {
+        std::string().swap(result);
+        streamOutOfMemory(*this, "a line");
+    }
     if (line.lineFeedTaken)
         return;
     if (strict)
@@ -370,83 +408,134 @@ void InStream::readStringTo(std::string& result) {
         eoln();
 }
 
-void InStream::readLineTo(std::string& result) {
+DAZEZIR_INLINE void InStream::readLineTo(std::string& result) {
     readStringTo(result);
 }
 
-void InStream::readStringTo(std::string& result, const pattern& p, const std::string& variableName) {
+DAZEZIR_INLINE void InStream::readStringTo(std::string& result, const pattern& p,
+                                           const std::string& variableName) {
     readStringTo(result);
     tokenReaderCheckPattern(*this, TOKEN_READER_LINE, true, result, p, variableName);
 }
 
-void InStream::readLineTo(std::string& result, const pattern& p, const std::string& variableName) {
+DAZEZIR_INLINE void InStream::readLineTo(std::string& result, const pattern& p,
+                                         const std::string& variableName) {
     readStringTo(result, p, variableName);
 }
 
-void InStream::readStringTo(std::string& result, const std::string& ptrn, const std::string& variableName) {
+DAZEZIR_INLINE void InStream::readStringTo(std::string& result, const std::string& ptrn,
+                                           const std::string& variableName) {
     readStringTo(result, pattern(ptrn), variableName);
 }
 
-void InStream::readLineTo(std::string& result, const std::string& ptrn, const std::string& variableName) {
+DAZEZIR_INLINE void InStream::readLineTo(std::string& result, const std::string& ptrn,
+                                         const std::string& variableName) {
     readStringTo(result, pattern(ptrn), variableName);
 }
 
-std::string InStream::readString() {
+DAZEZIR_INLINE std::string InStream::readString() {
     readStringTo(scratchToken);
-    return scratchToken;
+    return tokenReaderCopy(*this, "a line");
 }
 
-std::string InStream::readLine() {
+DAZEZIR_INLINE std::string InStream::readLine() {
     return readString();
 }
 
-std::string InStream::readString(const pattern& p, const std::string& variableName) {
+DAZEZIR_INLINE std::string InStream::readString(const pattern& p, const std::string& variableName) {
     readStringTo(scratchToken, p, variableName);
-    return scratchToken;
+    return tokenReaderCopy(*this, "a line");
 }
 
-std::string InStream::readLine(const pattern& p, const std::string& variableName) {
+DAZEZIR_INLINE std::string InStream::readLine(const pattern& p, const std::string& variableName) {
     return readString(p, variableName);
 }
 
-std::string InStream::readString(const std::string& ptrn, const std::string& variableName) {
+DAZEZIR_INLINE std::string InStream::readString(const std::string& ptrn, const std::string& variableName) {
     return readString(pattern(ptrn), variableName);
 }
 
-std::string InStream::readLine(const std::string& ptrn, const std::string& variableName) {
+DAZEZIR_INLINE std::string InStream::readLine(const std::string& ptrn, const std::string& variableName) {
     return readString(pattern(ptrn), variableName);
 }
 
-std::vector<std::string> InStream::readStrings(int size, int indexBase) {
+DAZEZIR_INLINE std::vector<std::string> InStream::readStrings(int size, int indexBase) {
     return tokenReaderList(*this, "readStrings", TOKEN_READER_LINE, size, indexBase, NULL, "");
 }
 
-std::vector<std::string> InStream::readLines(int size, int indexBase) {
+DAZEZIR_INLINE std::vector<std::string> InStream::readLines(int size, int indexBase) {
     return tokenReaderList(*this, "readLines", TOKEN_READER_LINE, size, indexBase, NULL, "");
 }
 
-std::vector<std::string> InStream::readStrings(int size, const pattern& p, const std::string& variableName,
-                                               int indexBase) {
+DAZEZIR_INLINE std::vector<std::string>
+InStream::readStrings(int size, const pattern& p, const std::string& variableName, int indexBase) {
     return tokenReaderList(*this, "readStrings", TOKEN_READER_LINE, size, indexBase, &p, variableName);
 }
 
-std::vector<std::string> InStream::readLines(int size, const pattern& p, const std::string& variableName,
-                                             int indexBase) {
+DAZEZIR_INLINE std::vector<std::string> InStream::readLines(int size, const pattern& p,
+                                                            const std::string& variableName, int indexBase) {
     return tokenReaderList(*this, "readLines", TOKEN_READER_LINE, size, indexBase, &p, variableName);
 }
 
-std::vector<std::string> InStream::readStrings(int size, const std::string& ptrn,
-                                               const std::string& variableName, int indexBase) {
+DAZEZIR_INLINE std::vector<std::string>
+InStream::readStrings(int size, const std::string& ptrn, const std::string& variableName, int indexBase) {
     const pattern p(ptrn);
     return tokenReaderList(*this, "readStrings", TOKEN_READER_LINE, size, indexBase, &p, variableName);
 }
 
-std::vector<std::string> InStream::readLines(int size, const std::string& ptrn,
-                                             const std::string& variableName, int indexBase) {
+DAZEZIR_INLINE std::vector<std::string> InStream::readLines(int size, const std::string& ptrn,
+                                                            const std::string& variableName, int indexBase) {
     const pattern p(ptrn);
     return tokenReaderList(*this, "readLines", TOKEN_READER_LINE, size, indexBase, &p, variableName);
 }
 
-void InStream::nextLine() {
+DAZEZIR_INLINE void InStream::nextLine() {
     readStringTo(scratchToken);
 }
+
+namespace {
+
+struct TokenReaderStopNever {
+    bool operator()(char) const { return false; }
+};
+
+// Copies raw characters from a reader of the exact class R: runs of the buffered reader's block in bulk,
+// every other character through its calls, until size are taken or the reader reports the end.
+struct TokenReaderRawChars {
+    char* buffer;
+    size_t size;
+    size_t count;
+
+    template <typename R> void operator()(R* r) {
+        typedef __dazezir_ReaderCalls<R> Calls;
+        while (count < size) {
+            if (takeBlockRun(r))
+                continue;
+            const int c = Calls::next(r);
+            if (c == EOF_CHAR)
+                return;
+            buffer[count++] = char(c);
+        }
+    }
+
+    template <typename R> bool takeBlockRun(R*) { return false; }
+
+    bool takeBlockRun(BufferedFileInputStreamReader* r) {
+        const char* const start = r->buffer + r->bufferPos;
+        const size_t taken = r->takeRun(TokenReaderStopNever(), size - count, NULL);
+        std::memcpy(buffer + count, start, taken);
+        count += taken;
+        return taken > 0;
+    }
+};
+
+} // namespace
+
+DAZEZIR_INLINE size_t InStream::readChars(char* buffer, size_t size) {
+    TokenReaderRawChars copy = {buffer, size, 0};
+    if (reader != NULL)
+        __dazezir_withExactReader(reader, copy);
+    return copy.count;
+}
+
+} // namespace dazezir

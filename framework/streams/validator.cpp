@@ -5,6 +5,8 @@
 
 #include "run/verdicts.h"
 
+namespace dazezir {
+
 const double ValidatorBoundsHit::EPS = 1e-12;
 
 namespace {
@@ -24,9 +26,9 @@ void validatorEnsureValidatorRole() {
 
 } // namespace
 
-Validator::Validator() : registeredFromCommandLine(false), testset("tests"), lastHitCount(0) {}
+DAZEZIR_INLINE Validator::Validator() : registeredFromCommandLine(false), testset("tests"), lastHitCount(0) {}
 
-void Validator::recordBoundsHit(const std::string& name, ValidatorBoundsHit hit) {
+DAZEZIR_INLINE void Validator::recordBoundsHit(const std::string& name, ValidatorBoundsHit hit) {
     // Names that carry a number or an index (a1, x[0]) would flood the log with one line per element.
     if (name.find_first_of("0123456789") != std::string::npos || validatorHasRestrictedChar(name))
         return;
@@ -38,7 +40,7 @@ void Validator::recordBoundsHit(const std::string& name, ValidatorBoundsHit hit)
     lastHitCount = boundsHits.size();
 }
 
-void Validator::writeTestOverviewLog() {
+DAZEZIR_INLINE void Validator::writeTestOverviewLog() {
     if (testOverviewLogFileName.empty())
         return;
     // Cleared first, so that a failure below, which ends the run, never leads to a second attempt.
@@ -72,7 +74,7 @@ void Validator::writeTestOverviewLog() {
                        ")");
 }
 
-void addFeature(const std::string& feature) {
+DAZEZIR_INLINE void addFeature(const std::string& feature) {
     validatorEnsureValidatorRole();
     if (validator.features.count(feature) != 0)
         __dazezir_fail("Feature " + feature + " registered twice.");
@@ -81,7 +83,7 @@ void addFeature(const std::string& feature) {
     validator.features.insert(feature);
 }
 
-void feature(const std::string& feature) {
+DAZEZIR_INLINE void feature(const std::string& feature) {
     validatorEnsureValidatorRole();
     if (validatorHasRestrictedChar(feature))
         __dazezir_fail("Feature name '" + feature + "' contains restricted characters.");
@@ -89,3 +91,5 @@ void feature(const std::string& feature) {
         __dazezir_fail("Feature " + feature + " didn't registered via addFeature(feature).");
     validator.featuresHit.insert(feature);
 }
+
+} // namespace dazezir

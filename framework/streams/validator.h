@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+namespace dazezir {
+
 // Whether a value hit the lower and the upper bound of its range.
 struct ValidatorBoundsHit {
     // A real value closer than this to a bound hits it.
@@ -69,5 +71,7 @@ void addFeature(const std::string& feature);
 
 // Marks a declared feature as shown by the test: feature("tree").
 void feature(const std::string& feature);
+
+} // namespace dazezir
 
 #endif

@@ -1,5 +1,5 @@
-// Text helpers: printf-style formatting through one shared buffer, number-to-text, shortening, trimming,
-// splitting.
+// Text helpers: printf-style formatting through one shared buffer, number-to-text, shortening, ordinals,
+// letter case, trimming, splitting.
 #include "text/text_helpers.h"
 
 #include <cstdio>
@@ -9,7 +9,9 @@
 
 #include "streams/in_stream.h"
 
-std::string __dazezir_vformat(const char* fmt, va_list args) {
+namespace dazezir {
+
+DAZEZIR_INLINE std::string __dazezir_vformat(const char* fmt, va_list args) {
     // A report of this failure must not format through the busy buffer again, so it goes straight to the
     // quit routine with its fixed text.
     if (__dazezir_format_buffer_usage_count != 0)
@@ -22,7 +24,7 @@ std::string __dazezir_vformat(const char* fmt, va_list args) {
     return result;
 }
 
-std::string format(const char* fmt, ...) {
+DAZEZIR_INLINE std::string format(const char* fmt, ...) {
     DAZEZIR_FORMAT_VARIADIC(result, fmt);
     return result;
 }
@@ -52,26 +54,26 @@ template <typename T> std::string integerToString(T value) {
 
 } // namespace
 
-std::string vtos(int value) {
+DAZEZIR_INLINE std::string vtos(int value) {
     return integerToString(value);
 }
-std::string vtos(long value) {
+DAZEZIR_INLINE std::string vtos(long value) {
     return integerToString(value);
 }
-std::string vtos(long long value) {
+DAZEZIR_INLINE std::string vtos(long long value) {
     return integerToString(value);
 }
-std::string vtos(unsigned int value) {
+DAZEZIR_INLINE std::string vtos(unsigned int value) {
     return integerToString(value);
 }
-std::string vtos(unsigned long value) {
+DAZEZIR_INLINE std::string vtos(unsigned long value) {
     return integerToString(value);
 }
-std::string vtos(unsigned long long value) {
+DAZEZIR_INLINE std::string vtos(unsigned long long value) {
     return integerToString(value);
 }
 
-std::string vtos(double value) {
+DAZEZIR_INLINE std::string vtos(double value) {
     // One stream for the whole run, with the classic locale so that the text never depends on a locale the
     // program may have set.
     static std::stringstream converter;
@@ -88,16 +90,50 @@ std::string vtos(double value) {
     return result;
 }
 
-std::string removeDoubleTrailingZeroes(std::string value) {
+DAZEZIR_INLINE std::string removeDoubleTrailingZeroes(std::string value) {
     while (!value.empty() && value[value.length() - 1] == '0' && value.find('.') != std::string::npos)
         value.erase(value.length() - 1);
     return value + "0";
 }
 
-std::string __dazezir_part(const std::string& s) {
+DAZEZIR_INLINE std::string __dazezir_part(const std::string& s) {
     if (s.length() <= 64)
         return s;
     return s.substr(0, 30) + "..." + s.substr(s.length() - 31);
+}
+
+DAZEZIR_INLINE std::string compress(const std::string& s) {
+    return __dazezir_part(s);
+}
+
+DAZEZIR_INLINE std::string englishEnding(long long n) {
+    // The ending follows the last two decimal digits; their magnitude is taken from the remainders, so the
+    // most negative value is never negated.
+    const int lastTwo = int(n % 100 < 0 ? -(n % 100) : n % 100);
+    const char* ending = "th";
+    if (lastTwo / 10 != 1) {
+        if (lastTwo % 10 == 1)
+            ending = "st";
+        else if (lastTwo % 10 == 2)
+            ending = "nd";
+        else if (lastTwo % 10 == 3)
+            ending = "rd";
+    }
+    return vtos(n) + ending;
+}
+
+DAZEZIR_INLINE std::string upperCase(std::string s) {
+    for (size_t i = 0; i < s.length(); i++)
+        if (s[i] >= 'a' && s[i] <= 'z')
+            s[i] = char(s[i] - 'a' + 'A');
+    return s;
+}
+
+DAZEZIR_INLINE std::string lowerCase(std::string s) {
+    for (size_t i = 0; i < s.length(); i++)
+        if (s[i] >= 'A' && s[i] <= 'Z')
+            s[i] = char(s[i] - 'A' + 'a');
+    return s;
 }
 
 namespace {
@@ -143,7 +179,7 @@ std::vector<std::string> splitBy(const std::string& s, const Separators& separat
 
 } // namespace
 
-std::string trim(const std::string& s) {
+DAZEZIR_INLINE std::string trim(const std::string& s) {
     size_t begin = 0;
     size_t end = s.length();
     while (begin < end && isTrimmedBlank(s[begin]))
@@ -153,23 +189,23 @@ std::string trim(const std::string& s) {
     return s.substr(begin, end - begin);
 }
 
-std::vector<std::string> split(const std::string& s, char separator) {
+DAZEZIR_INLINE std::vector<std::string> split(const std::string& s, char separator) {
     SingleSeparator separators = {separator};
     return splitBy(s, separators, true);
 }
 
-std::vector<std::string> split(const std::string& s, const std::string& separators) {
+DAZEZIR_INLINE std::vector<std::string> split(const std::string& s, const std::string& separators) {
     if (separators.empty())
         return std::vector<std::string>(1, s);
     return splitBy(s, SeparatorSet(separators), true);
 }
 
-std::vector<std::string> tokenize(const std::string& s, char separator) {
+DAZEZIR_INLINE std::vector<std::string> tokenize(const std::string& s, char separator) {
     SingleSeparator separators = {separator};
     return splitBy(s, separators, false);
 }
 
-std::vector<std::string> tokenize(const std::string& s, const std::string& separators) {
+DAZEZIR_INLINE std::vector<std::string> tokenize(const std::string& s, const std::string& separators) {
     if (separators.empty())
         return std::vector<std::string>(1, s);
     return splitBy(s, SeparatorSet(separators), false);
@@ -188,13 +224,46 @@ void insertText(const char* text) {
 
 } // namespace
 
-void println(const char* a, const char* b) {
+DAZEZIR_INLINE void println(const char* a, const char* b) {
     insertText(a);
     std::cout << " ";
     insertText(b);
     std::cout << std::endl;
 }
 
-void __dazezir_print_one(const std::string& s) {
+DAZEZIR_INLINE void TextSink::spill(bool final) {
+    if (toStandardOutput && (final || text.size() >= 65536)) {
+        std::cout.write(text.data(), std::streamsize(text.size()));
+        text.clear();
+    }
+}
+
+DAZEZIR_INLINE void textAppendInteger(std::string& text, unsigned long long magnitude, bool negative) {
+    char digits[24];
+    int length = 0;
+    do {
+        digits[length++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative)
+        text += '-';
+    while (length > 0)
+        text += digits[--length];
+}
+
+DAZEZIR_INLINE void textAppendReal(std::string& text, double value) {
+    text += vtos(value);
+}
+
+DAZEZIR_INLINE void textAppendText(TextSink& sink, const char* value) {
+    if (value != NULL)
+        sink.text += value;
+    else if (sink.toStandardOutput)
+        std::cout.setstate(std::ios::badbit);
+}
+
+DAZEZIR_INLINE void __dazezir_print_one(const std::string& s) {
     std::cout << s;
 }
+
+} // namespace dazezir

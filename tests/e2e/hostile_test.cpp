@@ -130,11 +130,14 @@ TEST_P(Hostile, BinaryGarbageOf128MiBIsReadTokenByToken) {
                 kSmallPeakKiB);
 }
 
-TEST_P(Hostile, LineOf100MiBIsReadWhole) {
-    writeRepeated(dir.file("out.txt"), 100 << 20, 'x');
+TEST_P(Hostile, LineOver32MiBEndsAtTheLineLengthLimit) {
+    writeRepeated(dir.file("out.txt"), 40 << 20, 'x');
     const ChildResult r = check("line", dir.file("out.txt"));
-    // readLine holds the line in the stream's buffer (grown by doubling) and returns a copy.
-    expectEnded(r, 0, "ok a line of 104857600 characters\n", 3 * 100 * kMiB);
+    // The line is held up to the limit of 32 MiB, in a string that grows by doubling.
+    expectEnded(r, 2,
+                "wrong output format Length of line exceeds 33554432, line is '" + std::string(30, 'x') +
+                    "..." + std::string(31, 'x') + "...'\n",
+                80 * kMiB);
 }
 
 TEST_P(Hostile, TenMillionBlankLinesAreReadAsLinesAndSkippedBeforeAToken) {
@@ -159,8 +162,78 @@ TEST_P(Hostile, ListSizeFromTheOutputDoesNotReserveMemoryForMissingElements) {
                 "wrong output format Unexpected end of file - token expected\n", kSmallPeakKiB);
 }
 
+// The real grammar is the framework's own: a dangling exponent is a malformed number on every platform,
+// whatever the C library's scan would take from it.
+TEST_P(Hostile, DanglingExponentIsAMalformedReal) {
+    for (const std::string token : {"1e", "1e-", "1e+", "1.e", "-1e", "2.5E"}) {
+        expectEnded(check("real", dir.write("out.txt", token + "\n")), 2,
+                    "wrong output format Expected double, but \"" + token + "\" found\n", kSmallPeakKiB);
+    }
+    expectEnded(check("real", dir.write("out.txt", "1.e1\n")), 0, "ok the real 10\n", kSmallPeakKiB);
+}
+
 INSTANTIATE_TEST_SUITE_P(Builds, Hostile,
                          ::testing::Values("e2e_hostile_checker", "e2e_hostile_checker_single"));
+
+// Runs out of memory and the line limit on a standard handle, in both builds of the memory program. A
+// run under an address-space limit (ulimit -v, in KiB) cannot be made under AddressSanitizer, which
+// reserves terabytes of address space for itself.
+class HostileMemory : public ::testing::TestWithParam<std::string> {
+protected:
+    std::string program() const { return std::string(DAZEZIR_E2E_BIN_DIR) + "/" + GetParam(); }
+
+    // The interactor reading the contestant's output from the file at outputPath, under the limit when it
+    // is positive.
+    ChildResult interact(const std::string& action, const std::string& outputPath, long limitKiB) {
+        return runProgramOnFile("/bin/sh",
+                                {"-c", limitPrefix(limitKiB) + "exec \"$0\" \"$@\"", program(), action,
+                                 dir.write("in.txt", "1\n"), dir.file("tout.txt")},
+                                outputPath);
+    }
+
+    static std::string limitPrefix(long limitKiB) {
+        return limitKiB > 0 ? "ulimit -v " + std::to_string(limitKiB) + " && " : "";
+    }
+
+    TempDir dir;
+};
+
+TEST_P(HostileMemory, ContestantLineOnStandardInputEndsAtTheLineLengthLimit) {
+    writeRepeated(dir.file("out.txt"), 40 << 20, 'x');
+    expectEnded(interact("line", dir.file("out.txt"), 0), 2,
+                "wrong output format Length of line exceeds 33554432, line is '" + std::string(30, 'x') +
+                    "..." + std::string(31, 'x') + "...'\n",
+                80 * kMiB);
+}
+
+// Memory running out while reading the contestant's data blames the contestant's output; while drawing
+// from the jury's pattern, it is a failure. Either way through the quit sequence, never an abort.
+TEST_P(HostileMemory, RunningOutOfMemoryEndsWithTheVerdictOfTheRightSide) {
+    if (!kPeakMemoryIsBounded)
+        GTEST_SKIP() << "no address-space limit under AddressSanitizer";
+    writeRepeated(dir.file("line.txt"), 30 << 20, 'x');
+    expectEnded(interact("line", dir.file("line.txt"), 60000), 2,
+                "wrong output format Not enough memory to read a line\n", 60000);
+    std::string list = "5000000\n";
+    for (int i = 0; i < 5000000; i++)
+        list += "1 ";
+    dir.write("list.txt", list);
+    list = std::string();
+    expectEnded(interact("ints", dir.file("list.txt"), 60000), 2,
+                "wrong output format Not enough memory to read a list\n", 60000);
+    // Both read whole with more room.
+    expectEnded(interact("line", dir.file("line.txt"), 0), 0, "ok a line of 31457280 characters\n",
+                100 * kMiB);
+    expectEnded(interact("ints", dir.file("list.txt"), 0), 0, "ok 5000000 integers\n", 100 * kMiB);
+    expectEnded(
+        runProgram("/bin/sh", {"-c", limitPrefix(200000) + "exec \"$0\" \"$@\"", program(), "pattern",
+                               "[a-z]{2147483646}"}),
+        3, "FAIL pattern::next(random_t& rnd): not enough memory for the pattern \"[a-z]{2147483646}\"\n",
+        200000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, HostileMemory,
+                         ::testing::Values("e2e_memory_program", "e2e_memory_program_single"));
 
 // The example programs, as judges build them, on hostile contestant output and tests.
 class HostileExamples : public ::testing::Test {
@@ -207,8 +280,8 @@ TEST_F(HostileExamples, CheckerAndInteractorSkipTenMillionBlankLinesToTheEnd) {
     expectEnded(r, 2, eof, kSmallPeakKiB);
 }
 
-// Control bytes in a test: 0x00 is an ordinary character that ends the message that quotes it; on standard
-// input 0xFF reads as the end of the input.
+// Control bytes in a test: 0x00 is an ordinary character that ends the message that quotes it; 0xFF is an
+// ordinary character on standard input as on every source, so nothing after it is taken for the end.
 TEST_F(HostileExamples, StrictValidatorNamesTheLineOfControlBytes) {
     const struct {
         std::string input;
@@ -218,11 +291,12 @@ TEST_F(HostileExamples, StrictValidatorNamesTheLineOfControlBytes) {
         {std::string("1 5\n7 1\0002\n", 11), 3, "FAIL Expected integer, but \"1 (stdin, line 2)\n"},
         {std::string("1 5\n7 \0\n", 8), 3, "FAIL Expected integer, but \" (stdin, line 2)\n"},
         {std::string("1 5\n7 1\n\0", 9), 3, "FAIL Expected EOF (stdin, line 3)\n"},
-        {"1 5\n7 \xFF\n", 3, "FAIL Unexpected end of file - token expected (stdin, line 2)\n"},
-        {"1 5\n7 1\xFF\n", 3, "FAIL Expected EOLN (stdin, line 2)\n"},
-        {"\xFF", 3, "FAIL Unexpected end of file - token expected (stdin, line 1)\n"},
-        // Taken for the end of the input, a last byte 0xFF is not seen by readEof.
-        {"1 5\n7 1\n\xFF", 0, ""},
+        {"1 5\n7 \xFF\n", 3, "FAIL Expected integer, but \"\xFF\" found (stdin, line 2)\n"},
+        {"1 5\n7 1\xFF\n", 3, "FAIL Expected integer, but \"1\xFF\" found (stdin, line 2)\n"},
+        {"\xFF", 3, "FAIL Expected integer, but \"\xFF\" found (stdin, line 1)\n"},
+        {"1 5\n7 1\n\xFF", 3, "FAIL Expected EOF (stdin, line 3)\n"},
+        // Junk after a stray 0xFF is seen, not taken for the end of the input.
+        {"1 5\n7 1\n\xFF this is not a test\n-1\n", 3, "FAIL Expected EOF (stdin, line 3)\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.input));

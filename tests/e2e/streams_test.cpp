@@ -37,7 +37,10 @@ TEST_P(Streams, ValidatorReadsStandardInputStrictly) {
         {"abc x y z\nNo\n", 3,
          "FAIL Line [name=comment] equals to \"No\", doesn't correspond to pattern \"[a-z_]*\" (stdin, line "
          "2)\n"},
-        {"abc x y z\nfree_\xff_text\n", 3, "FAIL Expected EOLN (stdin, line 2)\n"},
+        // A byte 0xFF is an ordinary character of the line, which the pattern then refuses.
+        {"abc x y z\nfree_\xff_text\n", 3,
+         "FAIL Line [name=comment] equals to \"free_\xff_text\", doesn't correspond to pattern \"[a-z_]*\" "
+         "(stdin, line 2)\n"},
         {"", 3, "FAIL Unexpected end of file - token expected (stdin, line 1)\n"},
     };
     for (const auto& c : cases) {

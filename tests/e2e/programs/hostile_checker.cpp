@@ -2,6 +2,7 @@
 // it reads the output, and every way ends with a verdict that says what it read.
 //   token           one token
 //   tokens          every token up to the end
+//   real            one real number
 //   line            one line
 //   lines           every line up to the end
 //   ints <n>        a list of n integers, n taken from the input file
@@ -17,6 +18,8 @@ int main(int argc, char* argv[]) {
     const std::string action = inf.readToken();
     if (action == "token")
         quitf(_ok, "a token of %d characters", int(ouf.readToken().size()));
+    if (action == "real")
+        quitf(_ok, "the real %.17g", ouf.readReal());
     if (action == "line")
         quitf(_ok, "a line of %d characters", int(ouf.readLine().size()));
     if (action == "tokens" || action == "lines") {

@@ -319,6 +319,8 @@ TEST(Options, ExponentialNotationIsRewrittenWithoutTheExponent) {
         EXPECT_EQ(parseExponentialOptValue(c.input), c.result) << c.input;
     EXPECT_EQ(parseExponentialOptValue("1e10000"), "1" + std::string(10000, '0'));
     EXPECT_EQ(parseExponentialOptValue("-1e-10000"), "-0." + std::string(9999, '0') + "1");
+    EXPECT_EQ(parseExponentialOptValue("4E650367"), "4" + std::string(650367, '0'));
+    EXPECT_EQ(parseExponentialOptValue("2.5e-3000000"), "0." + std::string(2999999, '0') + "25");
 }
 
 // Steps the point one place at a time, the way the rewriting is defined, for comparison.
@@ -400,6 +402,121 @@ TEST(Options, IntegralAcceptsExactlyThe32BitRange) {
         if (c.value >= 0 && c.text[0] != '-') {
             EXPECT_EQ(optValueToIntegral<int>(c.text, true), c.value) << c.text;
         }
+    }
+}
+
+TEST(Options, WiderIntegralsAcceptExactlyTheirRanges) {
+    struct {
+        const char* text;
+        bool fitsLongLong, fitsUnsigned, fitsUnsignedLongLong;
+        long long asLongLong;
+        unsigned long long asUnsigned;
+    } const cases[] = {
+        {"0", true, true, true, 0, 0},
+        {"4294967295", true, true, true, 4294967295LL, 4294967295ULL},
+        {"4294967296", true, false, true, 4294967296LL, 4294967296ULL},
+        {"9223372036854775807", true, false, true, 9223372036854775807LL, 9223372036854775807ULL},
+        {"9223372036854775808", false, false, true, 0, 9223372036854775808ULL},
+        {"-9223372036854775808", true, false, false, -9223372036854775807LL - 1, 0},
+        {"-9223372036854775809", false, false, false, 0, 0},
+        {"18446744073709551615", false, false, true, 0, 18446744073709551615ULL},
+        {"18446744073709551616", false, false, false, 0, 0},
+        {"4e18", true, false, true, 4000000000000000000LL, 4000000000000000000ULL},
+        {"1.844674407370955161e19", false, false, true, 0, 18446744073709551610ULL},
+    };
+    for (const auto& c : cases) {
+        const ChildResult wide =
+            runInChild([&c] { std::printf("%lld", optValueToIntegral<long long>(c.text, false)); });
+        EXPECT_EQ(wide.out, c.fitsLongLong ? std::to_string(c.asLongLong) : "") << c.text;
+        const ChildResult u =
+            runInChild([&c] { std::printf("%u", optValueToIntegral<unsigned int>(c.text, false)); });
+        EXPECT_EQ(u.out, c.fitsUnsigned ? std::to_string(c.asUnsigned) : "") << c.text;
+        const ChildResult ull =
+            runInChild([&c] { std::printf("%llu", optValueToIntegral<unsigned long long>(c.text, false)); });
+        EXPECT_EQ(ull.out, c.fitsUnsignedLongLong ? std::to_string(c.asUnsigned) : "") << c.text;
+        for (const ChildResult* r : {&wide, &u, &ull}) {
+            if (r->out.empty()) {
+                EXPECT_EQ(r->exitCode, 3) << c.text;
+                EXPECT_TRUE(r->err == "FAIL Opts: integer overflow: expected integer but '" +
+                                          std::string(c.text) + "' found\n" ||
+                            r->err == "FAIL Opts: expected non-negative integer but '" + std::string(c.text) +
+                                          "' found\n")
+                    << c.text << ": " << r->err;
+            }
+        }
+    }
+}
+
+TEST(Options, TypedReadsByKeyAndIndexWithDefaults) {
+    const ChildResult r = registerAndRun(
+        {"7", "-n", "2e5", "-m=4e18", "-u", "4294967295", "-w", "1.8e19", "-d", "2.5e-1", "-s", "text", "-v"},
+        [] {
+            std::printf("%d %lld %u %llu %g %Lg %s %d|", opt<int>("n"), opt<long long>("m"),
+                        opt<unsigned>("u"), opt<unsigned long long>("w"), opt<double>("d"),
+                        opt<long double>("d"), opt<std::string>("s").c_str(), int(opt<bool>("v")));
+            std::printf("%d %lld %g|", opt<int>(1), opt<long long>(1), opt<double>(1));
+            std::printf("%d %d %s %s %d %d", opt<int>("n", 5), opt<int>("absent", 5),
+                        opt("s", "other").c_str(), opt("absent", "other").c_str(),
+                        int(opt<bool>("absent", true)), int(opt<bool>("v", false)));
+        });
+    EXPECT_EQ(r.exitCode, 0) << r;
+    EXPECT_EQ(r.out, "200000 4000000000000000000 4294967295 18000000000000000000 0.25 0.25 text 1|7 7 7|"
+                     "200000 5 text other 1 1");
+}
+
+TEST(Options, TypedReadsFailWithTheConvertersMessages) {
+    auto after = [](const std::vector<std::string>& args, const std::function<void()>& body) {
+        return [args, body] {
+            std::vector<std::string> all = {"gen"};
+            all.insert(all.end(), args.begin(), args.end());
+            CommandLine line(all);
+            registerGen(line.argc(), line.argv(), 1);
+            body();
+        };
+    };
+    expectFailures({
+        {"int overflow", after({"-n", "3e9"}, [] { (void)opt<int>("n"); }),
+         "Opts: integer overflow: expected integer but '3e9' found"},
+        {"unsigned negative", after({"-n", "-1"}, [] { (void)opt<unsigned>("n"); }),
+         "Opts: expected non-negative integer but '-1' found"},
+        {"long long text", after({"-n", "abc"}, [] { (void)opt<long long>("n"); }),
+         "Opts: expected integer but 'abc' found"},
+        {"double text", after({"-d", "1,5"}, [] { (void)opt<double>("d"); }),
+         "Opts: expected float number but '1,5' found"},
+        {"absent key", after({"-n", "5"}, [] { (void)opt<int>("m"); }), "Opts: unknown key 'm'"},
+        {"index out of range", after({"5"}, [] { (void)opt<int>(2); }),
+         "Opts: index '2' is out of range [0,2)"},
+        {"default of the wrong text", after({"-n", "x"}, [] { (void)opt<int>("n", 5); }),
+         "Opts: expected integer but 'x' found"},
+    });
+}
+
+TEST(Options, EnsureAllOptionsReadNamesTheOptionsNeverLookedUp) {
+    struct {
+        std::vector<std::string> args;
+        std::string out;
+        int exitCode;
+        std::string err;
+    } const cases[] = {
+        {{"-n", "5", "-v", "--mode=x"}, "done", 0, ""},
+        {{"-nn", "5", "-v"}, "", 3, "FAIL Opts: options given but never read: 'nn'\n"},
+        {{"-a", "1", "-b", "2", "-n", "3", "-z"},
+         "",
+         3,
+         "FAIL Opts: options given but never read: 'a', 'b', 'z'\n"},
+        {{"10", "5"}, "done", 0, ""},
+    };
+    for (const auto& c : cases) {
+        const ChildResult r = registerAndRun(c.args, [] {
+            (void)opt<int>("n", 10);
+            (void)has_opt("v");
+            (void)opt("mode", "fast");
+            ensureAllOptionsRead();
+            std::printf("done");
+        });
+        EXPECT_EQ(r.exitCode, c.exitCode) << r;
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
     }
 }
 
@@ -485,10 +602,12 @@ TEST(Options, ConverterFailuresEndTheRunWithTheirMessages) {
         {"mantissa with two points", exponential("1.2.3e1"), "Opts: expected float number but '1.2.3' found"},
         {"long text quoted in part", exponential(longMantissa),
          "Opts: expected typical exponential notation but '" + longMantissaPart + "' found"},
-        {"exponent above the bound", exponential("1e10001"),
-         "Opts: expected typical exponential notation but '1e10001' found"},
-        {"exponent below the bound", exponential("1e-10001"),
-         "Opts: expected typical exponential notation but '1e-10001' found"},
+        {"exponent above the bound", exponential("1e100000001"),
+         "Opts: expected typical exponential notation but '1e100000001' found"},
+        {"exponent below the bound", exponential("1e-100000001"),
+         "Opts: expected typical exponential notation but '1e-100000001' found"},
+        {"integer of 650368 digits", integral("4E650367", false),
+         "Opts: integer overflow: expected integer but '4E650367' found"},
         {"largest exponent", exponential("1e2147483647"),
          "Opts: expected typical exponential notation but '1e2147483647' found"},
         {"smallest exponent", exponential("0e-2147483648"),

@@ -62,14 +62,14 @@ TEST(Platform, AttributesMapToAnsiColours) {
     const std::string received = stderrOnATerminal(
         [] {
             for (unsigned short attribute : {10, 12, 11, 14, 1, 4, 7})
-                __dazezir_setConsoleAttribute(attribute);
+                dazezir::__dazezir_setConsoleAttribute(attribute);
         },
         false);
     EXPECT_EQ(received, "\033[92m\033[91m\033[96m\033[93m\033[34m\033[31m\033[0m");
 }
 
 TEST(Platform, NothingIsWrittenWhenStandardErrorIsAFile) {
-    const ChildResult r = runInChild([] { __dazezir_setConsoleAttribute(12); });
+    const ChildResult r = runInChild([] { dazezir::__dazezir_setConsoleAttribute(12); });
     EXPECT_EQ(r.err, "");
 }
 

@@ -4,6 +4,9 @@
 #include "dazezir.h"
 #include "support/child_process.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(Roles, PreconditionsHoldUnderTheseBuildFlags) {
@@ -40,6 +43,33 @@ TEST(Roles, ValidatorThatQuitIsNotReportedAgain) {
     });
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_EQ(r.err, "FAIL rejected\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Roles, CheckerArgumentsAreTheWordsAfterTheFirstDoubleDash) {
+    const struct {
+        std::vector<const char*> argv;
+        int argcAfter;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {{"c", "in", "out", "ans"}, 4, {}},
+        {{"c", "in", "out", "ans", "--", "1e-9"}, 4, {"1e-9"}},
+        {{"c", "in", "out", "ans", "res", "-appes", "--", "a", "--", "b"}, 6, {"a", "--", "b"}},
+        {{"c", "in", "out", "ans", "--"}, 4, {}},
+        {{"c", "--", "x"}, 1, {"x"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<char*> argv;
+        for (const char* a : c.argv)
+            argv.push_back(const_cast<char*>(a));
+        argv.push_back(nullptr);
+        int argc = int(c.argv.size());
+        EXPECT_EQ(checkerArguments(argc, argv.data()), c.arguments);
+        EXPECT_EQ(argc, c.argcAfter);
+    }
 }
 
 } // namespace

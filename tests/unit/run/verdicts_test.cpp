@@ -1,9 +1,11 @@
-// Unit tests of the verdict helpers: context brackets, printable messages, exit codes and test cases.
+// Unit tests of the verdict helpers: context brackets, printable messages, exit codes, test cases and ensure.
 #include <gtest/gtest.h>
 
 #include "dazezir.h"
 #include "support/child_process.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 namespace {
@@ -80,6 +82,38 @@ TEST(Verdicts, EveryQuitIsCountedWhileTheGuardIsAlive) {
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_EQ(r.err, "FAIL What is the code ???\n");
     EXPECT_EQ(r.out, "2");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Verdicts, EnsureNamesTheFailedConditionOrGivesTheMessage) {
+    const struct {
+        std::function<void()> body;
+        int exitCode;
+        const char* err;
+    } cases[] = {
+        {[] { ensure(1 + 1 == 2); }, 0, ""},
+        {[] { ensure(2 + 2 == 5); }, 3, "FAIL condition failed: 2 + 2 == 5\n"},
+        {[] { ensure(std::max(1, 2) == 1, "max is " + vtos(2)); }, 3, "FAIL max is 2\n"},
+        {[] { ouf.ensure(3 < 2); }, 1, "wrong answer condition failed: 3 < 2\n"},
+        {[] { ouf.ensure(3 < 2, "too big"); }, 1, "wrong answer too big\n"},
+        {[] {
+             ans.mode = _answer;
+             ans.streamName = "ans.txt";
+             ans.ensure(false);
+         },
+         3, "FAIL condition failed: false (ans.txt)\n"},
+    };
+    for (const auto& c : cases) {
+        const ChildResult r = runInChild([&] {
+            ouf.mode = _output;
+            c.body();
+        });
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.err;
+    }
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // boundary of the buffered reader, and the readers' failures.
 #include <gtest/gtest.h>
 
-#include "streams/char_sources.h"
+#include "dazezir.h"
 #include "support/child_process.h"
 #include "support/temp_files.h"
 
@@ -61,37 +61,26 @@ std::vector<int> takeAll(InputStreamReader& r, size_t count) {
 
 } // namespace
 
-TEST(CharSources, ByteValuesDependOnTheReaderClass) {
+TEST(CharSources, EveryReaderClassGivesBytesTheSameSignedValues) {
     const std::string content = std::string("a\x7f\x80\xfe\xff", 5);
-    const struct {
-        Kind kind;
-        std::vector<int> values;
-    } cases[] = {
-        {Kind::Handle, {'a', 127, 128, 254, EOF_CHAR, EOF_CHAR}},
-        {Kind::Buffered, {'a', 127, -128, -2, -1, EOF_CHAR}},
-        {Kind::String, {'a', 127, -128, -2, -1, EOF_CHAR}},
-    };
-    for (const auto& c : cases) {
-        ReaderOver r(c.kind, content);
-        EXPECT_EQ(takeAll(*r, 6), c.values) << kindName(c.kind);
+    const std::vector<int> values = {'a', 127, -128, -2, -1, EOF_CHAR};
+    for (Kind kind : {Kind::Handle, Kind::Buffered, Kind::String}) {
+        ReaderOver r(kind, content);
+        EXPECT_EQ(takeAll(*r, 6), values) << kindName(kind);
     }
 }
 
-TEST(CharSources, ByteFFLooksLikeTheEndOnlyOnTheHandleReader) {
+TEST(CharSources, ByteFFIsAnOrdinaryByteOnEveryReader) {
+    // Only the real end of input is EOF_CHAR: a byte 0xFF neither ends the input nor is lost to eof.
     for (Kind kind : {Kind::Handle, Kind::Buffered, Kind::String}) {
         ReaderOver r(kind, "x\xffy");
         ASSERT_EQ(r->nextChar(), 'x');
-        if (kind == Kind::Handle) {
-            EXPECT_EQ(r->curChar(), EOF_CHAR);
-            // eof takes the byte, so the byte after it is read next.
-            EXPECT_TRUE(r->eof());
-            EXPECT_EQ(r->nextChar(), 'y');
-        } else {
-            EXPECT_FALSE(r->eof()) << kindName(kind);
-            EXPECT_EQ(r->curChar(), -1) << kindName(kind);
-            EXPECT_EQ(r->nextChar(), -1) << kindName(kind);
-            EXPECT_EQ(r->nextChar(), 'y') << kindName(kind);
-        }
+        EXPECT_FALSE(r->eof()) << kindName(kind);
+        EXPECT_EQ(r->curChar(), -1) << kindName(kind);
+        EXPECT_EQ(r->nextChar(), -1) << kindName(kind);
+        r->unreadChar(-1);
+        EXPECT_EQ(r->nextChar(), -1) << kindName(kind);
+        EXPECT_EQ(r->nextChar(), 'y') << kindName(kind);
         EXPECT_EQ(r->nextChar(), EOF_CHAR) << kindName(kind);
         EXPECT_TRUE(r->eof()) << kindName(kind);
     }

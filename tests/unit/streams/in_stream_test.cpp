@@ -2,8 +2,7 @@
 // character-level expectations and how their failures are reported by the stream's role.
 #include <gtest/gtest.h>
 
-#include "run/roles.h"
-#include "streams/in_stream.h"
+#include "dazezir.h"
 #include "support/child_process.h"
 #include "support/temp_files.h"
 #include "unit/streams/stream_sources.h"
@@ -407,7 +406,7 @@ TEST(InStream, ReadEofIsCountedOnlyOnTheInputStreamWhileTheGuardIsAlive) {
 }
 
 TEST(InStream, GivenBackCharKeepsItsSign) {
-    // A char 0xFF goes back as -1, not as EOF_CHAR; the handle reader reports -1 as the end of input.
+    // A char 0xFF goes back as -1, not as EOF_CHAR, and every reader hands it out again as -1.
     const StreamRunner runner;
     for (Source source : kAllSources) {
         const ChildResult r = runner.run(source, "ab", _input, false, [](InStream& s) {
@@ -416,7 +415,7 @@ TEST(InStream, GivenBackCharKeepsItsSign) {
             const int first = s.nextChar();
             std::printf("%d %d", first, s.nextChar());
         });
-        EXPECT_EQ(r.out, source == Source::Stdin ? "255 98" : "-1 98") << sourceName(source) << r;
+        EXPECT_EQ(r.out, "-1 98") << sourceName(source) << r;
     }
 }
 

@@ -185,6 +185,9 @@ TEST(Numbers, LenientRealGrammarAcceptsWhatTheFormattedScanReadsWhole) {
         {"-0", -0.0},
         {"1e400", std::numeric_limits<double>::infinity()},
         {"-1e400", -std::numeric_limits<double>::infinity()},
+        {"1.e5", 1e5},
+        {"+.5e+1", 5},
+        {"-5.E-0", -5},
     };
     std::string expected;
     for (const auto& c : cases)
@@ -218,6 +221,17 @@ TEST(Numbers, LenientRealGrammarRejectsOtherTexts) {
             {"1-", real},
             {"1e5.5", real},
             {"1e+-5", real},
+            // A dangling exponent, which some C libraries read as the number before the 'e'.
+            {"1e", real},
+            {"1e-", real},
+            {"1e+", real},
+            {"1.e", real},
+            {"-1e", real},
+            {".5E", real},
+            {"1E-", real},
+            {"+", real},
+            {"-.", real},
+            {"+e1", real},
         },
         [](InStream& s, const std::string& token) { stringToDouble(s, token); });
 }
@@ -483,25 +497,30 @@ TEST(Numbers, IntegerReadersTakeEveryTokenShapeAlikeFromFileAndStandardInput) {
     }
 }
 
-// On standard input a byte 0xFF reads as the end of input: it ends an integer token as it ends any token,
-// and what follows it is still read.
-TEST(Numbers, IntegerOnStandardInputEndsAtAByteFF) {
+// A byte 0xFF is an ordinary character on every source, standard input's fast integer path included: it
+// belongs to the token, which is then no integer, and a token ended by white space is still valued.
+TEST(Numbers, ByteFFInsideAnIntegerTokenIsPartOfTheToken) {
     const StreamRunner runner;
-    const ChildResult r = runner.run(Source::Stdin,
-                                     "12\xFF"
-                                     "3",
-                                     _output, true, [](InStream& s) { readIntegerAndRest(s, false, 100); });
-    EXPECT_EQ(r.exitCode, 0) << r;
-    EXPECT_EQ(r.out, "12 [12] line 1 rest");
-    const ChildResult word = runner.run(Source::Stdin,
-                                        "12\xFF"
-                                        "3",
-                                        _output, true, [](InStream& s) {
-                                            std::printf("[%s]", s.readWord().c_str());
-                                            std::printf(" %d", s.nextChar());
-                                            std::printf(" %d", s.nextChar());
-                                        });
-    EXPECT_EQ(word.out, "[12] 255 51");
+    for (Source source : kAllSources) {
+        const ChildResult r = runner.run(source,
+                                         "12\xFF"
+                                         "3",
+                                         _output, true, [](InStream& s) { s.readInt(); });
+        EXPECT_EQ(r.exitCode, 2) << sourceName(source) << r;
+        const std::string expected = "wrong output format Expected integer, but \"12\xFF"
+                                     "3\"";
+        EXPECT_EQ(r.err.substr(0, expected.size()), expected) << sourceName(source) << r;
+        const ChildResult word = runner.run(source,
+                                            "12 \xFF"
+                                            "3",
+                                            _output, true, [](InStream& s) {
+                                                std::printf("[%d]", s.readInt());
+                                                std::printf(" %d", s.nextChar());
+                                                std::printf(" %d", s.nextChar());
+                                                std::printf(" %d", s.nextChar());
+                                            });
+        EXPECT_EQ(word.out, "[12] 32 -1 51") << sourceName(source) << word;
+    }
 }
 
 struct ReaderCase {

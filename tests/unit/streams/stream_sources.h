@@ -3,7 +3,7 @@
 #ifndef DAZEZIR_TESTS_UNIT_STREAMS_STREAM_SOURCES_H
 #define DAZEZIR_TESTS_UNIT_STREAMS_STREAM_SOURCES_H
 
-#include "streams/in_stream.h"
+#include "dazezir.h"
 #include "support/child_process.h"
 #include "support/temp_files.h"
 

@@ -2,10 +2,7 @@
 // their sizes, names and index bases, pattern messages, and the same results from every kind of source.
 #include <gtest/gtest.h>
 
-#include "random/pattern.h"
-#include "run/roles.h"
-#include "streams/in_stream.h"
-#include "streams/token_readers.h"
+#include "dazezir.h"
 #include "support/child_process.h"
 #include "support/temp_files.h"
 #include "unit/streams/stream_sources.h"
@@ -166,7 +163,7 @@ TEST(TokenReaders, TokenAcrossTheBlockBoundaryOfANamedFileKeepsLimitAndGiveBack)
         << refused;
 }
 
-TEST(TokenReaders, ByteFFEndsATokenOnlyOnStandardInput) {
+TEST(TokenReaders, ByteFFIsATokenCharacterOnEverySource) {
     const StreamRunner runner;
     for (Source source : kAllSources) {
         const ChildResult r = runner.run(source,
@@ -178,16 +175,10 @@ TEST(TokenReaders, ByteFFEndsATokenOnlyOnStandardInput) {
                                              const std::string second = s.readWord();
                                              std::printf("[%s] %d", second.c_str(), s.eof());
                                          });
-        // On a standard handle the byte reads as the end of input: eof is true and takes it, so a second
-        // token follows. Elsewhere it is an ordinary character.
-        if (source == Source::Stdin) {
-            EXPECT_EQ(r.out, "[ab] 1 [cd] 1") << r;
-        } else {
-            EXPECT_EQ(r.out, "[ab\xff"
-                             "cd] 1 ")
-                << sourceName(source) << r;
-            EXPECT_EQ(r.err, "FAIL Unexpected end of file - token expected (" + runner.name(source) + ")\n");
-        }
+        EXPECT_EQ(r.out, "[ab\xff"
+                         "cd] 1 ")
+            << sourceName(source) << r;
+        EXPECT_EQ(r.err, "FAIL Unexpected end of file - token expected (" + runner.name(source) + ")\n");
     }
 }
 
@@ -278,10 +269,7 @@ TEST(TokenReaders, LenientLinesEndAtLineFeedCarriageReturnLineFeedOrTheEnd) {
                 s.readStringTo(line);
                 std::printf("[%s]", line.c_str());
             });
-            // On a standard handle 0xFF reads as the end of input, and the lenient line end takes it.
-            const std::string expected =
-                source == Source::Stdin && c.content[0] == '\xff' ? "[][\x01\t ][][]" : c.lines;
-            EXPECT_EQ(r.out, expected)
+            EXPECT_EQ(r.out, c.lines)
                 << sourceName(source) << " " << ::testing::PrintToString(c.content) << r;
         }
     }
@@ -386,8 +374,7 @@ TEST(TokenReaders, LineEndSplitByTheBlockBoundaryOfANamedFile) {
 
 TEST(TokenReaders, EveryKindOfSourceReadsTheSameText) {
     // A mixed text of a few megabytes, read with one script of operations from each kind of source; the
-    // named file crosses several block boundaries. Standard input differs only at bytes 0xFF, so the text
-    // for it has none.
+    // named file crosses several block boundaries. Bytes 0xFF are ordinary characters on every source.
     for (bool withFF : {true, false}) {
         std::string text;
         unsigned state = 12345;
@@ -401,8 +388,6 @@ TEST(TokenReaders, EveryKindOfSourceReadsTheSameText) {
         std::vector<std::string> outputs;
         std::vector<std::string> lines;
         for (Source source : kAllSources) {
-            if (withFF && source == Source::Stdin)
-                continue;
             const ChildResult r = runner.run(source, text, _input, false, [](InStream& s) {
                 std::string values;
                 std::string lineNumbers;
@@ -439,9 +424,7 @@ TEST(TokenReaders, EveryKindOfSourceReadsTheSameText) {
             EXPECT_TRUE(outputs[i] == outputs[0])
                 << "source " << i << " reads another text, withFF " << withFF;
         // Strings count no lines; the file and standard input count the same ones.
-        if (lines.size() == 3) {
-            EXPECT_TRUE(lines[1] == lines[2]);
-        }
+        EXPECT_TRUE(lines[1] == lines[2]);
     }
 }
 
@@ -653,5 +636,33 @@ TEST(TokenReaders, IllegalPatternFailsBeforeAnythingIsRead) {
         });
         EXPECT_EQ(r.exitCode, 3) << r;
         EXPECT_EQ(r.err, "FAIL pattern: Illegal pattern (or part) \"\"\n");
+    }
+}
+
+TEST(TokenReaders, RawCharsAreEveryByteAfterWhatWasReadInFullChunks) {
+    std::string content = "word \x0B\x0C\r\n\t x";
+    content += '\0';
+    content += "\x80\x7F\r";
+    for (int i = 0; content.size() < 2500000; i++)
+        content += vtos(i) + (i % 7 == 0 ? "\r\n" : " ");
+    const std::string rest = content.substr(4);
+    const StreamRunner runner;
+    for (Source source : kAllSources) {
+        const ChildResult r = runner.run(source, content, _output, false, [](InStream& s) {
+            s.readWord();
+            std::string all;
+            std::vector<char> buffer(1 << 20);
+            const size_t sizes[] = {1, 7, 1 << 20};
+            for (int i = 0;; i++) {
+                const size_t size = sizes[i % 3];
+                const size_t count = s.readChars(buffer.data(), size);
+                all.append(buffer.data(), count);
+                if (count < size)
+                    break;
+            }
+            std::fwrite(all.data(), 1, all.size(), stdout);
+            std::printf("|%d|%d", int(s.readChars(buffer.data(), 5)), int(s.eof()));
+        });
+        EXPECT_EQ(r.out, rest + "|0|1") << sourceName(source);
     }
 }

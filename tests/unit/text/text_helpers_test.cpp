@@ -1,11 +1,14 @@
 // Unit tests of the text helpers: formatting through the shared buffer, number-to-text, shortening, trimming,
-// splitting and printing.
+// splitting, joining and printing.
 #include <gtest/gtest.h>
 
 #include "dazezir.h"
 #include "support/child_process.h"
 
 #include <climits>
+#include <list>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -19,9 +22,9 @@ TEST(TextHelpers, FormatPrintsLikePrintfAndReleasesTheBuffer) {
 }
 
 TEST(TextHelpers, FormatCutsTextsLongerThanTheBuffer) {
-    const std::string longText(__dazezir_format_buffer_size + 100, 'x');
+    const std::string longText(dazezir::__dazezir_format_buffer_size + 100, 'x');
     const std::string result = format("%s", longText.c_str());
-    EXPECT_EQ(result.size(), size_t(__dazezir_format_buffer_size - 1));
+    EXPECT_EQ(result.size(), size_t(dazezir::__dazezir_format_buffer_size - 1));
     EXPECT_EQ(__dazezir_format_buffer_usage_count, 0);
     EXPECT_EQ(format("%s", "again"), "again");
 }
@@ -122,6 +125,118 @@ TEST(TextHelpers, PrintlnWritesBothTextsAndANullPutsTheStreamInItsFailedState) {
         __dazezir_print_one("lost too");
     });
     EXPECT_EQ(r.out, "a b\none");
+}
+
+TEST(TextHelpers, PrintlnWritesAnyValuesContainersAndRangesOnOneLine) {
+    const ChildResult r = runInChild([] {
+        const std::vector<int> v = {3, -1, 2};
+        const int array[] = {7, 8};
+        const std::list<std::string> words = {"x", "yz"};
+        const std::vector<std::pair<int, int>> edges = {{1, 2}, {2, 3}};
+        println(1, -2LL, 18446744073709551615ULL, -9223372036854775807LL - 1, 'c', "text", std::string("s"),
+                2.5, 1e6, true);
+        println(v);
+        println(v.begin() + 1, v.end());
+        println(array, words, edges);
+        println(array + 0, array + 2);
+        println(std::set<char>{'b', 'a'}, std::vector<std::vector<int>>{{1, 2}, {3}});
+        println();
+        println(std::string("two"), std::string("strings"));
+        println("x", 1);
+        char mutableText[] = "mutable";
+        println(mutableText, mutableText);
+        println(std::vector<long long>(100000, 1234567890123LL).size());
+        println(std::vector<int>());
+    });
+    EXPECT_EQ(r.exitCode, 0) << r;
+    EXPECT_EQ(r.out, "1 -2 18446744073709551615 -9223372036854775808 c text s 2.5 1e+06 1\n"
+                     "3 -1 2\n"
+                     "-1 2\n"
+                     "7 8 x yz 1 2 2 3\n"
+                     "7 8\n"
+                     "a b 1 2 3\n"
+                     "\n"
+                     "two strings\n"
+                     "x 1\n"
+                     "mutable mutable\n"
+                     "100000\n"
+                     "\n");
+}
+
+TEST(TextHelpers, PrintlnOfALongRangeWritesEveryElementInOrder) {
+    const ChildResult r = runInChild([] {
+        std::vector<int> values(300000);
+        for (size_t i = 0; i < values.size(); i++)
+            values[i] = int(i) * 7 - 1000;
+        println("start");
+        println(values);
+        println("end");
+    });
+    std::string expected = "start\n";
+    for (int i = 0; i < 300000; i++)
+        expected += std::to_string(i * 7 - 1000) + (i + 1 < 300000 ? " " : "\n");
+    expected += "end\n";
+    EXPECT_EQ(r.out, expected);
+}
+
+TEST(TextHelpers, JoinWritesElementsWithASeparator) {
+    const std::vector<int> v = {1, 2, 3};
+    EXPECT_EQ(join(v), "1 2 3");
+    EXPECT_EQ(join(v, ", "), "1, 2, 3");
+    EXPECT_EQ(join(v.begin(), v.begin() + 2), "1 2");
+    EXPECT_EQ(join(v.begin(), v.end(), "-"), "1-2-3");
+    EXPECT_EQ(join(std::vector<std::string>{"a", "", "b"}, "|"), "a||b");
+    EXPECT_EQ(join(std::vector<double>{0.5, 1.0 / 3}), "0.5 0.333333");
+    EXPECT_EQ(join(std::vector<int>()), "");
+    EXPECT_EQ(join(std::vector<std::pair<int, char>>{{1, 'a'}, {2, 'b'}}, "\n"), "1 a\n2 b");
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextHelpers, EnglishEndingFollowsTheLastTwoDigits) {
+    const struct {
+        long long n;
+        const char* text;
+    } cases[] = {{0, "0th"},
+                 {1, "1st"},
+                 {2, "2nd"},
+                 {3, "3rd"},
+                 {4, "4th"},
+                 {10, "10th"},
+                 {11, "11th"},
+                 {12, "12th"},
+                 {13, "13th"},
+                 {21, "21st"},
+                 {22, "22nd"},
+                 {23, "23rd"},
+                 {101, "101st"},
+                 {111, "111th"},
+                 {112, "112th"},
+                 {1002, "1002nd"},
+                 {-1, "-1st"},
+                 {-12, "-12th"},
+                 {-23, "-23rd"},
+                 {LLONG_MAX, "9223372036854775807th"},
+                 {LLONG_MIN, "-9223372036854775808th"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(englishEnding(c.n), c.text) << c.n;
+}
+
+TEST(TextHelpers, CaseConversionTouchesOnlyAsciiLetters) {
+    const std::string mixed = std::string("aZ09_@[`{\xE4\xC4") + '\0' + "yes";
+    EXPECT_EQ(upperCase(mixed), std::string("AZ09_@[`{\xE4\xC4") + '\0' + "YES");
+    EXPECT_EQ(lowerCase(mixed), std::string("az09_@[`{\xE4\xC4") + '\0' + "yes");
+    EXPECT_EQ(upperCase(""), "");
+}
+
+TEST(TextHelpers, CompressShortensAsMessagesQuote) {
+    const std::string exact(64, 'x');
+    EXPECT_EQ(compress(exact), exact);
+    const std::string longer = std::string(30, 'a') + std::string(40, 'm') + std::string(31, 'z');
+    EXPECT_EQ(compress(longer), std::string(30, 'a') + "..." + std::string(31, 'z'));
+    EXPECT_EQ(compress(longer), __dazezir_part(longer));
 }
 
 } // namespace

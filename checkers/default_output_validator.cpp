@@ -1,0 +1,262 @@
+// default_output_validator: the problem package format's default output validator, with clearer messages.
+// Both files are split into tokens at runs of white space (space, tab, line feed, vertical tab, form feed,
+// carriage return) and compared token by token; a different token count is a wrong answer.
+//
+// Usage: default_output_validator <input-file> <output-file> <answer-file> [<report-file> [-appes]]
+//            [-- <flag>...]
+// Flags (the package's output_validator_args):
+//   case_sensitive              letters compare exactly (otherwise ASCII letters compare case-insensitively);
+//   space_change_sensitive      the white space between, before and after the tokens must be the same bytes;
+//   float_absolute_tolerance e  an answer token that is a number accepts |found - expected| <= e;
+//   float_relative_tolerance e  ... accepts |found - expected| <= e * |expected|;
+//   float_tolerance e           both (either one accepts).
+// With a tolerance, integers compare as numbers too, and an output token that is not a number where the
+// answer has one is a wrong answer. Numbers: optional sign, digits with an optional fraction (12, 12., .5),
+// an optional exponent (e or E, optional sign, digits), any number of digits. A tolerance given twice, or
+// float_tolerance with another one, an unknown flag or a malformed value is a failure.
+//
+// For a judge that runs it as the problem package format does (output on standard input, exit codes 42 and
+// 43, feedback directory), define DAZEZIR_JUDGE_PACKAGE on the first line of this file.
+#include "dazezir.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+struct Settings {
+    bool caseSensitive;
+    bool spaceSensitive;
+    double absoluteTolerance; // negative when not given
+    double relativeTolerance; // negative when not given
+    bool tolerant() const { return absoluteTolerance >= 0 || relativeTolerance >= 0; }
+};
+
+// Whether text matches the number grammar above.
+bool isNumber(const char* text, size_t size) {
+    size_t i = 0;
+    if (i < size && (text[i] == '+' || text[i] == '-'))
+        i++;
+    size_t digits = 0;
+    while (i < size && text[i] >= '0' && text[i] <= '9')
+        i++, digits++;
+    if (i < size && text[i] == '.') {
+        i++;
+        while (i < size && text[i] >= '0' && text[i] <= '9')
+            i++, digits++;
+    }
+    if (digits == 0)
+        return false;
+    if (i < size && (text[i] == 'e' || text[i] == 'E')) {
+        i++;
+        if (i < size && (text[i] == '+' || text[i] == '-'))
+            i++;
+        const size_t exponentStart = i;
+        while (i < size && text[i] >= '0' && text[i] <= '9')
+            i++;
+        if (i == exponentStart)
+            return false;
+    }
+    return i == size;
+}
+
+// The value of a token that isNumber accepts, correctly rounded from all its digits.
+double numberValue(const char* text, size_t size) {
+    char small[64];
+    std::string large;
+    const char* terminated = small;
+    if (size < sizeof(small)) {
+        std::memcpy(small, text, size);
+        small[size] = 0;
+    } else {
+        large.assign(text, size);
+        terminated = large.c_str();
+    }
+    return std::strtod(terminated, NULL);
+}
+
+[[noreturn]] void failFlags(const std::string& message) {
+    quit(_fail, "output validator flags: " + message);
+}
+
+double toleranceValue(const std::vector<std::string>& flags, size_t& i) {
+    if (i + 1 >= flags.size())
+        failFlags(flags[i] + " needs a value");
+    const std::string& text = flags[++i];
+    if (!isNumber(text.data(), text.size()) || text[0] == '-')
+        failFlags("the value of " + flags[i - 1] + " is not a non-negative number: '" + compress(text) + "'");
+    return numberValue(text.data(), text.size());
+}
+
+Settings readSettings(int& argc, char* argv[]) {
+    const std::vector<std::string> flags = checkerArguments(argc, argv);
+    Settings settings = {false, false, -1, -1};
+    bool absoluteGiven = false, relativeGiven = false, bothGiven = false;
+    for (size_t i = 0; i < flags.size(); i++) {
+        const std::string& flag = flags[i];
+        if (flag == "case_sensitive")
+            settings.caseSensitive = true;
+        else if (flag == "space_change_sensitive")
+            settings.spaceSensitive = true;
+        else if (flag == "float_absolute_tolerance" || flag == "float_relative_tolerance" ||
+                 flag == "float_tolerance") {
+            const double value = toleranceValue(flags, i);
+            bool& given = flag == "float_tolerance"            ? bothGiven
+                          : flag == "float_absolute_tolerance" ? absoluteGiven
+                                                               : relativeGiven;
+            if (given)
+                failFlags(flag + " is given twice");
+            given = true;
+            if (bothGiven && (absoluteGiven || relativeGiven))
+                failFlags("float_tolerance cannot be combined with float_absolute_tolerance or "
+                          "float_relative_tolerance");
+            if (flag != "float_relative_tolerance")
+                settings.absoluteTolerance = value;
+            if (flag != "float_absolute_tolerance")
+                settings.relativeTolerance = value;
+        } else
+            failFlags("unknown flag '" + compress(flag) + "'");
+    }
+    return settings;
+}
+
+// The tokens of a stream and the white space before each, split at the six white-space bytes. A token
+// lies in the read buffer, or in carry when it crosses the buffer's end; it stays valid until the next call.
+class TokenSource {
+public:
+    explicit TokenSource(InStream& in) : in(in), buffer(1 << 16), pos(0), end(0) {}
+
+    // Takes the white space (kept in space when keepSpace) and the token after it; false at the end of the
+    // input, with the white space up to the end taken.
+    bool next(bool keepSpace, std::string& space, const char*& token, size_t& size) {
+        space.clear();
+        for (;;) {
+            if (pos == end && !fill())
+                return false;
+            const size_t start = pos;
+            while (pos < end && isBlank(buffer[pos]))
+                pos++;
+            if (keepSpace)
+                space.append(&buffer[start], pos - start);
+            if (pos < end)
+                break;
+        }
+        const size_t start = pos;
+        while (pos < end && !isBlank(buffer[pos]))
+            pos++;
+        if (pos < end || end < buffer.size()) { // ended by white space or by the end of the input
+            token = &buffer[start];
+            size = pos - start;
+            return true;
+        }
+        carry.assign(&buffer[start], pos - start);
+        while (fill()) {
+            const size_t from = pos;
+            while (pos < end && !isBlank(buffer[pos]))
+                pos++;
+            carry.append(&buffer[from], pos - from);
+            if (pos < end)
+                break;
+        }
+        token = carry.data();
+        size = carry.size();
+        return true;
+    }
+
+private:
+    InStream& in;
+    std::vector<char> buffer;
+    size_t pos, end;
+    std::string carry;
+
+    static bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+    bool fill() {
+        pos = 0;
+        end = in.readChars(&buffer[0], buffer.size());
+        return end > 0;
+    }
+};
+
+char foldCase(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+bool sameText(const char* a, size_t aSize, const char* b, size_t bSize, bool caseSensitive) {
+    if (aSize != bSize)
+        return false;
+    if (caseSensitive)
+        return std::memcmp(a, b, aSize) == 0;
+    for (size_t i = 0; i < aSize; i++)
+        if (a[i] != b[i] && foldCase(a[i]) != foldCase(b[i]))
+            return false;
+    return true;
+}
+
+// White space made visible for a message: "\n", "\r", "\t", "\v", "\f"; a space stays a space.
+std::string visible(const std::string& space) {
+    std::string text;
+    for (size_t i = 0; i < space.size(); i++) {
+        const char* const names = "tnvfr";
+        text += space[i] == ' ' ? std::string(" ") : std::string("\\") + names[space[i] - '\t'];
+    }
+    return text;
+}
+
+std::string tokenCount(long long n) {
+    return vtos(n) + (n == 1 ? " token" : " tokens");
+}
+
+// Judges the nth pair of tokens; returns only when they match.
+void compareTokens(const Settings& settings, long long n, const char* expected, size_t expectedSize,
+                   const char* found, size_t foundSize) {
+    const std::string position = englishEnding(n) + " token";
+    if (settings.tolerant() && isNumber(expected, expectedSize)) {
+        if (!isNumber(found, foundSize))
+            expectedButFound(_wa, std::string(expected, expectedSize), std::string(found, foundSize),
+                             "%s is not a number", position.c_str());
+        const double a = numberValue(expected, expectedSize), s = numberValue(found, foundSize);
+        const double difference = s > a ? s - a : a - s;
+        if (a == s || difference <= settings.absoluteTolerance ||
+            difference <= settings.relativeTolerance * (a < 0 ? -a : a))
+            return;
+        expectedButFound(_wa, std::string(expected, expectedSize), std::string(found, foundSize),
+                         "%s differs by %s, more than the tolerance", position.c_str(),
+                         vtos(difference).c_str());
+    }
+    if (!sameText(expected, expectedSize, found, foundSize, settings.caseSensitive))
+        expectedButFound(_wa, std::string(expected, expectedSize), std::string(found, foundSize), "%s",
+                         position.c_str());
+}
+
+void compareSpace(const std::string& expected, const std::string& found, const std::string& where) {
+    if (expected != found)
+        expectedButFound(_wa, visible(expected), visible(found), "white space %s", where.c_str());
+}
+
+int main(int argc, char* argv[]) {
+    const Settings settings = readSettings(argc, argv);
+    registerDazezirCmd(argc, argv);
+    TokenSource answer(ans), output(ouf);
+    std::string expectedSpace, foundSpace;
+    const char *expected, *found;
+    size_t expectedSize, foundSize;
+    long long n = 0;
+    while (answer.next(settings.spaceSensitive, expectedSpace, expected, expectedSize)) {
+        n++;
+        const bool more = output.next(settings.spaceSensitive, foundSpace, found, foundSize);
+        if (!more)
+            quitf(_wa, "the output ends after %s, the answer has more: the %s is '%s'",
+                  tokenCount(n - 1).c_str(), englishEnding(n).c_str(),
+                  compress(std::string(expected, expectedSize)).c_str());
+        if (settings.spaceSensitive)
+            compareSpace(expectedSpace, foundSpace, "before the " + englishEnding(n) + " token");
+        compareTokens(settings, n, expected, expectedSize, found, foundSize);
+    }
+    if (output.next(settings.spaceSensitive, foundSpace, found, foundSize))
+        quitf(_wa, "extra tokens in the output: the %s is '%s', the answer has %s",
+              englishEnding(n + 1).c_str(), compress(std::string(found, foundSize)).c_str(),
+              tokenCount(n).c_str());
+    if (settings.spaceSensitive)
+        compareSpace(expectedSpace, foundSpace, n == 0 ? "in the output" : "after the last token");
+    quitf(_ok, "%s", tokenCount(n).c_str());
+}
