@@ -91,13 +91,12 @@ class ProbeTest(unittest.TestCase):
 
         # A test with k at its minimum and a value at its maximum: a named value with both bounds hit moves
         # after the entries with a bound never hit. Its draw also puts a byte 0xFF after the final line feed,
-        # which a validator reading standard input takes for the end of input, so it accepts that mutant.
+        # which standard input once read as the end of input; the validator must reject that mutant too.
         extremes = self.write("extremes.txt", b"1 0\n7 1000000000\n")
         result = self.probe(generated[0], generated[1], extremes, "--", EXAMPLE_VALIDATOR)
-        self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
         lines = result.stdout.splitlines()
-        self.assertEqual([line for line in lines if line.startswith("ACCEPTED")],
-                         [f"ACCEPTED {extremes} ff-byte: line 3, column 1: a byte 0xFF inserted"])
+        self.assertFalse([line for line in lines if line.startswith("ACCEPTED")])
         start = lines.index("coverage over 3 tests, never hit first:")
         self.assertEqual(lines[start + 1 : start + 7], [
             '  "k": min hit in 1 test, max never hit',
