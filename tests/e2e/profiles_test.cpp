@@ -223,6 +223,16 @@ TEST(Profiles, FeedbackThatCannotBeWrittenIsAFailure) {
     files.expectUnchanged("unwritable feedback");
 }
 
+TEST(Profiles, FeedbackDirectoryWithoutItsPathSeparator) {
+    const TestFiles files("compare\n", "4\n", "5\n");
+    const std::string feedback = freshFeedbackDir(files.dir, "feedback");
+    const std::string withoutSeparator = feedback.substr(0, feedback.size() - 1);
+    const ChildResult r = runProgramOnFile(build("profile_checker", kPackage),
+                                           {files.in, files.ans, withoutSeparator}, files.out);
+    EXPECT_EQ(r.exitCode, 43) << r;
+    expectFeedback(feedback, "wrong answer expected 5, found 4\n", "", "without a separator");
+}
+
 TEST(Profiles, ValidatorUnderEveryJudge) {
     const struct {
         const char* name;
