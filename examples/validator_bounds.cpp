@@ -1,14 +1,16 @@
-// A validator for "range sums": a line "n q", a line of n values, then q lines "l r" with l <= r.
-// Run: validator_bounds [--testOverviewLogFileName log.txt] < test.txt
+// A validator for "range sums": a line "n q", a line of n values, then q lines "l r" with l <= r. The group
+// "small" allows n and q up to 1000, every other group up to 200000.
+// Run: validator_bounds [--group small] [--testOverviewLogFileName log.txt] < test.txt
 #include "dazezir.h"
 
 int main(int argc, char* argv[]) {
     registerValidation(argc, argv);
     addFeature("whole-array-query");
 
-    const int n = inf.readInt(1, 200000, "n");
+    const int limit = validator.group == "small" ? 1000 : 200000;
+    const int n = inf.readInt(1, limit, "n");
     inf.readSpace();
-    const int q = inf.readInt(1, 200000, "q");
+    const int q = inf.readInt(1, limit, "q");
     inf.readEoln();
     inf.readInts(n, -1000000000, 1000000000, "a");
     inf.readEoln();
