@@ -12,10 +12,13 @@ Prints the figures and PASS/FAIL against the goals; a benchmark, never a test.
 Usage: probe_bench.py [--probe PATH] [--repetitions N]
 """
 import argparse
+import contextlib
 import importlib.util
+import io
 import os
 import pathlib
 import re
+import resource
 import shutil
 import subprocess
 import sys
@@ -61,6 +64,7 @@ def make_tests(directory, count):
 
 
 def load_probe(path):
+    sys.dont_write_bytecode = True  # no __pycache__ next to the tool's source
     spec = importlib.util.spec_from_file_location("dazezir_probe", path)
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
@@ -78,14 +82,29 @@ def making_cost(probe, tests, repetitions):
     return best / made, made
 
 
+def processor_time(usage):
+    return usage.ru_utime + usage.ru_stime
+
+
 def timed_run(probe_path, arguments):
-    """Wall seconds of one run of the tool and the mutant count of its summary line."""
-    start = time.perf_counter()
+    """Wall seconds of one run of the tool, the mutant count of its summary line, and the processor seconds
+    of the tool and its validators together."""
+    before, start = processor_time(resource.getrusage(resource.RUSAGE_CHILDREN)), time.perf_counter()
     result = subprocess.run([sys.executable, probe_path] + arguments, stdout=subprocess.PIPE,
                             universal_newlines=True)
     elapsed = time.perf_counter() - start
+    used = processor_time(resource.getrusage(resource.RUSAGE_CHILDREN)) - before
     match = SUMMARY.match(result.stdout.splitlines()[-1])
-    return elapsed, int(match.group(1))
+    return elapsed, int(match.group(1)), used
+
+
+def own_processor_time(probe, arguments):
+    """Processor seconds (user and system) the tool itself spends on one run, run inside this process; the
+    validators' time is their own and not counted."""
+    before = processor_time(resource.getrusage(resource.RUSAGE_SELF))
+    with contextlib.redirect_stdout(io.StringIO()):
+        probe.main(arguments)
+    return processor_time(resource.getrusage(resource.RUSAGE_SELF)) - before
 
 
 def build_slow_validator(directory):
@@ -126,25 +145,29 @@ def main():
         directory = pathlib.Path(name)
         tests = make_tests(directory, 20)
 
-        per_mutant, made = making_cost(load_probe(args.probe), tests, args.repetitions)
+        probe = load_probe(args.probe)
+        per_mutant, made = making_cost(probe, tests, args.repetitions)
         print(f"making mutants alone: {per_mutant * 1e6:.1f} us per mutant ({made} mutants, --values)")
 
         noop = shutil.which("true")
         runs = [timed_run(args.probe, ["--jobs", "1", "--no-coverage"] + tests[:5] + ["--", noop])
                 for _ in range(args.repetitions)]
-        elapsed, mutants = min(runs)
+        elapsed, mutants, _ = min(runs)
         per_run = elapsed / (mutants + 5)  # the 5 originals are validator runs too
         print(f"whole run with the no-op validator {noop}, --jobs 1: {per_run * 1e3:.2f} ms per mutant "
               f"({mutants} mutants and 5 originals in {elapsed:.2f} s, interpreter start included); "
               f"goal under 5 ms: {verdict(per_run < 0.005)}")
         alone = min(reference_runs([noop], mutants + 5, 1) for _ in range(args.repetitions)) / (mutants + 5)
         print(f"  the same runs of {noop} alone, one at a time: {alone * 1e3:.2f} ms per run")
+        own = min(own_processor_time(probe, ["--jobs", "1", "--no-coverage"] + tests[:5] + ["--", noop])
+                  for _ in range(args.repetitions)) / (mutants + 5)
+        print(f"  the tool's own processor time (its validators excluded): {own * 1e3:.2f} ms per mutant")
 
         slow = build_slow_validator(directory)
         for mode, needs in [("sleep", "asleep"), ("busy", "of processor time")]:
             runs = [timed_run(args.probe, ["--jobs", "2", "--no-coverage"] + tests + ["--", slow, mode])
                     for _ in range(args.repetitions)]
-            elapsed, mutants = min(runs)
+            elapsed, mutants, used = min(runs)
             count = mutants + len(tests)
             alone = min(reference_runs([slow, mode], count, 2) for _ in range(args.repetitions))
             per_thousand = elapsed * 1000 / count
@@ -153,6 +176,9 @@ def main():
                   f"{verdict(per_thousand < 10)}")
             print(f"  the same {count} runs of the validator alone, 2 at once: {alone:.2f} s; "
                   f"the tool's share {(elapsed - alone) / count * 1e3:.2f} ms per run")
+            if mode == "busy":  # bound by the processor: what the run would take with both cores to itself
+                print(f"  processor time of the tool and its validators: {used:.2f} s, so "
+                      f"{used / 2 * 1000 / count:.2f} s per 1000 runs on 2 otherwise idle cores")
         print(f"load average at the end (other processes on this machine): "
               f"{' '.join(f'{load:.2f}' for load in os.getloadavg())}, {os.cpu_count()} cores")
 

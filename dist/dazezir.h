@@ -860,12 +860,17 @@ std::vector<std::pair<int, int>> weightedTree(int n, int w, int first = 1);
 // m distinct edges without loops, uniformly among the simple graphs with n vertices and m edges: pairs
 // (u, v) of draws rnd.next(n), rnd.next(n) rejected when u == v or already taken, each kept as
 // (min, max) in draw order. When m is more than half of the n(n - 1) / 2 pairs, the pairs left out are drawn
-// that way instead and the edges are all the others in increasing order.
-std::vector<std::pair<int, int>> randomGraph(int n, long long m, int first = 1);
+// that way instead and the edges are all the others in increasing order. With loops, the pairs (v, v) count
+// too and a draw is rejected when u > v instead of u == v; with multiEdges, every draw that is not rejected
+// is an edge, taken or not.
+std::vector<std::pair<int, int>> randomGraph(int n, long long m, int first = 1, bool loops = false,
+                                             bool multiEdges = false);
 
 // A connected simple graph with n vertices and m edges: randomTree(n) first, then m - n + 1 more distinct
 // edges drawn as randomGraph draws them (the tree's edges excluded). Needs n - 1 <= m <= n(n - 1) / 2.
-std::vector<std::pair<int, int>> connectedGraph(int n, long long m, int first = 1);
+// loops and multiEdges allow loops and repeated edges among the extra edges, as for randomGraph.
+std::vector<std::pair<int, int>> connectedGraph(int n, long long m, int first = 1, bool loops = false,
+                                                bool multiEdges = false);
 
 // A random acyclic directed graph: the edges of randomGraph(n, m), each directed from its smaller vertex to
 // its larger one (so first, ..., first + n - 1 is a topological order; relabel hides it).
@@ -873,7 +878,8 @@ std::vector<std::pair<int, int>> randomDag(int n, long long m, int first = 1);
 
 // A bipartite graph with parts first, ..., first + n1 - 1 and first + n1, ..., first + n1 + n2 - 1 and m
 // distinct edges (left, right): draws rnd.next(n1), rnd.next(n2), as randomGraph does for its pairs.
-std::vector<std::pair<int, int>> bipartiteGraph(int n1, int n2, long long m, int first = 1);
+std::vector<std::pair<int, int>> bipartiteGraph(int n1, int n2, long long m, int first = 1,
+                                                bool multiEdges = false);
 
 // Renames the vertices first, ..., first + n - 1 by a random permutation p = rnd.perm(n): v becomes
 // first + p[v - first].
@@ -4100,26 +4106,29 @@ private:
     std::vector<bool> occupied;
 };
 
-// The pairs a graph may use: unordered pairs of distinct vertices of [0, n) (bipartite false), or pairs
-// of [0, n) x [0, n2) (bipartite true). A pair's key is u * width + v.
+// The pairs a graph may use: unordered pairs of vertices of [0, n), distinct unless loops is set (bipartite
+// false), or pairs of [0, n) x [0, n2) (bipartite true). A pair's key is u * width + v.
 struct GraphsPairs {
     int n;
     int n2;
     bool bipartite;
+    bool loops;
     unsigned long long width() const { return bipartite ? (unsigned long long)n2 : (unsigned long long)n; }
     unsigned long long total() const {
-        return bipartite ? (unsigned long long)n * (unsigned long long)n2
-                         : (unsigned long long)n * (unsigned long long)(n - 1) / 2;
+        if (bipartite)
+            return (unsigned long long)n * (unsigned long long)n2;
+        return (unsigned long long)n * (unsigned long long)(loops ? n + 1 : n - 1) / 2;
     }
     unsigned long long key(int u, int v) const {
         return (unsigned long long)u * width() + (unsigned long long)v;
     }
-    // One pair drawn as the header describes; false for a loop.
+    // One pair drawn as the header describes; false when it is rejected. With loops, only u <= v is kept,
+    // so that a loop is as likely as any other pair.
     bool draw(unsigned long long& drawn) const {
         int u = rnd.next(n);
         int v = rnd.next(bipartite ? n2 : n);
         if (!bipartite) {
-            if (u == v)
+            if (loops ? u > v : u == v)
                 return false;
             if (u > v)
                 std::swap(u, v);
@@ -4144,12 +4153,23 @@ void graphsAddPairs(const GraphsPairs& pairs, unsigned long long count, GraphsKe
     }
 }
 
-// count more distinct pairs, none of them among the existing keys: drawn one by one while they are at most
-// half of the free pairs, else the free pairs minus a drawn set of the ones left out, in increasing order.
+// count more pairs: with multiEdges, count drawn pairs as they come; otherwise distinct pairs, none of them
+// among the existing keys, drawn one by one while they are at most half of the free pairs, else the free
+// pairs minus a drawn set of the ones left out, in increasing order.
 std::vector<unsigned long long> graphsChoosePairs(const GraphsPairs& pairs, unsigned long long count,
                                                   const std::vector<unsigned long long>& existing,
-                                                  const char* operation) {
+                                                  bool multiEdges, const char* operation) {
     const unsigned long long total = pairs.total();
+    if (multiEdges && (count == 0 || total != 0)) {
+        if (count > 400000000ULL)
+            __dazezir_fail(std::string(operation) + ": too many edges (" + vtos(count + existing.size()) +
+                           ")");
+        std::vector<unsigned long long> chosen((size_t)count);
+        for (size_t i = 0; i < chosen.size(); i++)
+            while (!pairs.draw(chosen[i])) {
+            }
+        return chosen;
+    }
     const unsigned long long free = total - existing.size();
     if (count > free)
         __dazezir_fail(std::string(operation) + ": " + vtos((unsigned long long)(count + existing.size())) +
@@ -4171,7 +4191,10 @@ std::vector<unsigned long long> graphsChoosePairs(const GraphsPairs& pairs, unsi
     graphsAddPairs(pairs, free - count, taken, leftOut);
     chosen.reserve(size_t(count));
     for (int u = 0; u < pairs.n; u++)
-        for (int v = pairs.bipartite ? 0 : u + 1; v < (pairs.bipartite ? pairs.n2 : pairs.n); v++)
+        for (int v = pairs.bipartite ? 0
+                     : pairs.loops   ? u
+                                     : u + 1;
+             v < (pairs.bipartite ? pairs.n2 : pairs.n); v++)
             if (!taken.contains(pairs.key(u, v)))
                 chosen.push_back(pairs.key(u, v));
     return chosen;
@@ -4291,22 +4314,24 @@ DAZEZIR_INLINE std::vector<std::pair<int, int>> weightedTree(int n, int w, int f
     return graphsFromParents(parent, first);
 }
 
-DAZEZIR_INLINE std::vector<std::pair<int, int>> randomGraph(int n, long long m, int first) {
+DAZEZIR_INLINE std::vector<std::pair<int, int>> randomGraph(int n, long long m, int first, bool loops,
+                                                            bool multiEdges) {
     graphsCheckCount(n, "randomGraph(n, m)");
     graphsCheckEdgeCount(m, "randomGraph(n, m)");
-    const GraphsPairs pairs = {n, 0, false};
-    return graphsShift(
-        graphsFromKeys(pairs, graphsChoosePairs(pairs, (unsigned long long)m,
-                                                std::vector<unsigned long long>(), "randomGraph(n, m)")),
-        first);
+    const GraphsPairs pairs = {n, 0, false, loops};
+    return graphsShift(graphsFromKeys(pairs, graphsChoosePairs(pairs, (unsigned long long)m,
+                                                               std::vector<unsigned long long>(), multiEdges,
+                                                               "randomGraph(n, m)")),
+                       first);
 }
 
-DAZEZIR_INLINE std::vector<std::pair<int, int>> connectedGraph(int n, long long m, int first) {
+DAZEZIR_INLINE std::vector<std::pair<int, int>> connectedGraph(int n, long long m, int first, bool loops,
+                                                               bool multiEdges) {
     graphsCheckCount(n, "connectedGraph(n, m)");
     if (m < (long long)n - 1)
         __dazezir_fail("connectedGraph(n, m): " + vtos(m) + " edges cannot connect " + vtos(n) + " vertices");
-    const GraphsPairs pairs = {n, 0, false};
-    if ((unsigned long long)m > pairs.total())
+    const GraphsPairs pairs = {n, 0, false, loops};
+    if (!multiEdges && (unsigned long long)m > pairs.total())
         __dazezir_fail("connectedGraph(n, m): " + vtos(m) + " edges do not fit among " + vtos(pairs.total()) +
                        " pairs of vertices");
     GraphsEdges edges = graphsUniformTree(n);
@@ -4316,7 +4341,7 @@ DAZEZIR_INLINE std::vector<std::pair<int, int>> connectedGraph(int n, long long 
             pairs.key(std::min(edges[i].first, edges[i].second), std::max(edges[i].first, edges[i].second));
     const GraphsEdges extra =
         graphsFromKeys(pairs, graphsChoosePairs(pairs, (unsigned long long)m - treeKeys.size(), treeKeys,
-                                                "connectedGraph(n, m)"));
+                                                multiEdges, "connectedGraph(n, m)"));
     edges.insert(edges.end(), extra.begin(), extra.end());
     return graphsShift(edges, first);
 }
@@ -4326,13 +4351,14 @@ DAZEZIR_INLINE std::vector<std::pair<int, int>> randomDag(int n, long long m, in
     return randomGraph(n, m, first);
 }
 
-DAZEZIR_INLINE std::vector<std::pair<int, int>> bipartiteGraph(int n1, int n2, long long m, int first) {
+DAZEZIR_INLINE std::vector<std::pair<int, int>> bipartiteGraph(int n1, int n2, long long m, int first,
+                                                               bool multiEdges) {
     if (n1 <= 0 || n2 <= 0)
         __dazezir_fail("bipartiteGraph(n1, n2, m): n1 and n2 must be positive");
     graphsCheckEdgeCount(m, "bipartiteGraph(n1, n2, m)");
-    const GraphsPairs pairs = {n1, n2, true};
+    const GraphsPairs pairs = {n1, n2, true, false};
     GraphsEdges edges = graphsFromKeys(pairs, graphsChoosePairs(pairs, (unsigned long long)m,
-                                                                std::vector<unsigned long long>(),
+                                                                std::vector<unsigned long long>(), multiEdges,
                                                                 "bipartiteGraph(n1, n2, m)"));
     for (size_t i = 0; i < edges.size(); i++) {
         edges[i].first += first;

@@ -48,26 +48,29 @@ private:
     std::vector<bool> occupied;
 };
 
-// The pairs a graph may use: unordered pairs of distinct vertices of [0, n) (bipartite false), or pairs
-// of [0, n) x [0, n2) (bipartite true). A pair's key is u * width + v.
+// The pairs a graph may use: unordered pairs of vertices of [0, n), distinct unless loops is set (bipartite
+// false), or pairs of [0, n) x [0, n2) (bipartite true). A pair's key is u * width + v.
 struct GraphsPairs {
     int n;
     int n2;
     bool bipartite;
+    bool loops;
     unsigned long long width() const { return bipartite ? (unsigned long long)n2 : (unsigned long long)n; }
     unsigned long long total() const {
-        return bipartite ? (unsigned long long)n * (unsigned long long)n2
-                         : (unsigned long long)n * (unsigned long long)(n - 1) / 2;
+        if (bipartite)
+            return (unsigned long long)n * (unsigned long long)n2;
+        return (unsigned long long)n * (unsigned long long)(loops ? n + 1 : n - 1) / 2;
     }
     unsigned long long key(int u, int v) const {
         return (unsigned long long)u * width() + (unsigned long long)v;
     }
-    // One pair drawn as the header describes; false for a loop.
+    // One pair drawn as the header describes; false when it is rejected. With loops, only u <= v is kept,
+    // so that a loop is as likely as any other pair.
     bool draw(unsigned long long& drawn) const {
         int u = rnd.next(n);
         int v = rnd.next(bipartite ? n2 : n);
         if (!bipartite) {
-            if (u == v)
+            if (loops ? u > v : u == v)
                 return false;
             if (u > v)
                 std::swap(u, v);
@@ -92,12 +95,23 @@ void graphsAddPairs(const GraphsPairs& pairs, unsigned long long count, GraphsKe
     }
 }
 
-// count more distinct pairs, none of them among the existing keys: drawn one by one while they are at most
-// half of the free pairs, else the free pairs minus a drawn set of the ones left out, in increasing order.
+// count more pairs: with multiEdges, count drawn pairs as they come; otherwise distinct pairs, none of them
+// among the existing keys, drawn one by one while they are at most half of the free pairs, else the free
+// pairs minus a drawn set of the ones left out, in increasing order.
 std::vector<unsigned long long> graphsChoosePairs(const GraphsPairs& pairs, unsigned long long count,
                                                   const std::vector<unsigned long long>& existing,
-                                                  const char* operation) {
+                                                  bool multiEdges, const char* operation) {
     const unsigned long long total = pairs.total();
+    if (multiEdges && (count == 0 || total != 0)) {
+        if (count > 400000000ULL)
+            __dazezir_fail(std::string(operation) + ": too many edges (" + vtos(count + existing.size()) +
+                           ")");
+        std::vector<unsigned long long> chosen((size_t)count);
+        for (size_t i = 0; i < chosen.size(); i++)
+            while (!pairs.draw(chosen[i])) {
+            }
+        return chosen;
+    }
     const unsigned long long free = total - existing.size();
     if (count > free)
         __dazezir_fail(std::string(operation) + ": " + vtos((unsigned long long)(count + existing.size())) +
@@ -119,7 +133,10 @@ std::vector<unsigned long long> graphsChoosePairs(const GraphsPairs& pairs, unsi
     graphsAddPairs(pairs, free - count, taken, leftOut);
     chosen.reserve(size_t(count));
     for (int u = 0; u < pairs.n; u++)
-        for (int v = pairs.bipartite ? 0 : u + 1; v < (pairs.bipartite ? pairs.n2 : pairs.n); v++)
+        for (int v = pairs.bipartite ? 0
+                     : pairs.loops   ? u
+                                     : u + 1;
+             v < (pairs.bipartite ? pairs.n2 : pairs.n); v++)
             if (!taken.contains(pairs.key(u, v)))
                 chosen.push_back(pairs.key(u, v));
     return chosen;
@@ -239,22 +256,24 @@ DAZEZIR_INLINE std::vector<std::pair<int, int>> weightedTree(int n, int w, int f
     return graphsFromParents(parent, first);
 }
 
-DAZEZIR_INLINE std::vector<std::pair<int, int>> randomGraph(int n, long long m, int first) {
+DAZEZIR_INLINE std::vector<std::pair<int, int>> randomGraph(int n, long long m, int first, bool loops,
+                                                            bool multiEdges) {
     graphsCheckCount(n, "randomGraph(n, m)");
     graphsCheckEdgeCount(m, "randomGraph(n, m)");
-    const GraphsPairs pairs = {n, 0, false};
-    return graphsShift(
-        graphsFromKeys(pairs, graphsChoosePairs(pairs, (unsigned long long)m,
-                                                std::vector<unsigned long long>(), "randomGraph(n, m)")),
-        first);
+    const GraphsPairs pairs = {n, 0, false, loops};
+    return graphsShift(graphsFromKeys(pairs, graphsChoosePairs(pairs, (unsigned long long)m,
+                                                               std::vector<unsigned long long>(), multiEdges,
+                                                               "randomGraph(n, m)")),
+                       first);
 }
 
-DAZEZIR_INLINE std::vector<std::pair<int, int>> connectedGraph(int n, long long m, int first) {
+DAZEZIR_INLINE std::vector<std::pair<int, int>> connectedGraph(int n, long long m, int first, bool loops,
+                                                               bool multiEdges) {
     graphsCheckCount(n, "connectedGraph(n, m)");
     if (m < (long long)n - 1)
         __dazezir_fail("connectedGraph(n, m): " + vtos(m) + " edges cannot connect " + vtos(n) + " vertices");
-    const GraphsPairs pairs = {n, 0, false};
-    if ((unsigned long long)m > pairs.total())
+    const GraphsPairs pairs = {n, 0, false, loops};
+    if (!multiEdges && (unsigned long long)m > pairs.total())
         __dazezir_fail("connectedGraph(n, m): " + vtos(m) + " edges do not fit among " + vtos(pairs.total()) +
                        " pairs of vertices");
     GraphsEdges edges = graphsUniformTree(n);
@@ -264,7 +283,7 @@ DAZEZIR_INLINE std::vector<std::pair<int, int>> connectedGraph(int n, long long 
             pairs.key(std::min(edges[i].first, edges[i].second), std::max(edges[i].first, edges[i].second));
     const GraphsEdges extra =
         graphsFromKeys(pairs, graphsChoosePairs(pairs, (unsigned long long)m - treeKeys.size(), treeKeys,
-                                                "connectedGraph(n, m)"));
+                                                multiEdges, "connectedGraph(n, m)"));
     edges.insert(edges.end(), extra.begin(), extra.end());
     return graphsShift(edges, first);
 }
@@ -274,13 +293,14 @@ DAZEZIR_INLINE std::vector<std::pair<int, int>> randomDag(int n, long long m, in
     return randomGraph(n, m, first);
 }
 
-DAZEZIR_INLINE std::vector<std::pair<int, int>> bipartiteGraph(int n1, int n2, long long m, int first) {
+DAZEZIR_INLINE std::vector<std::pair<int, int>> bipartiteGraph(int n1, int n2, long long m, int first,
+                                                               bool multiEdges) {
     if (n1 <= 0 || n2 <= 0)
         __dazezir_fail("bipartiteGraph(n1, n2, m): n1 and n2 must be positive");
     graphsCheckEdgeCount(m, "bipartiteGraph(n1, n2, m)");
-    const GraphsPairs pairs = {n1, n2, true};
+    const GraphsPairs pairs = {n1, n2, true, false};
     GraphsEdges edges = graphsFromKeys(pairs, graphsChoosePairs(pairs, (unsigned long long)m,
-                                                                std::vector<unsigned long long>(),
+                                                                std::vector<unsigned long long>(), multiEdges,
                                                                 "bipartiteGraph(n1, n2, m)"));
     for (size_t i = 0; i < edges.size(); i++) {
         edges[i].first += first;

@@ -38,12 +38,17 @@ std::vector<std::pair<int, int>> weightedTree(int n, int w, int first = 1);
 // m distinct edges without loops, uniformly among the simple graphs with n vertices and m edges: pairs
 // (u, v) of draws rnd.next(n), rnd.next(n) rejected when u == v or already taken, each kept as
 // (min, max) in draw order. When m is more than half of the n(n - 1) / 2 pairs, the pairs left out are drawn
-// that way instead and the edges are all the others in increasing order.
-std::vector<std::pair<int, int>> randomGraph(int n, long long m, int first = 1);
+// that way instead and the edges are all the others in increasing order. With loops, the pairs (v, v) count
+// too and a draw is rejected when u > v instead of u == v; with multiEdges, every draw that is not rejected
+// is an edge, taken or not.
+std::vector<std::pair<int, int>> randomGraph(int n, long long m, int first = 1, bool loops = false,
+                                             bool multiEdges = false);
 
 // A connected simple graph with n vertices and m edges: randomTree(n) first, then m - n + 1 more distinct
 // edges drawn as randomGraph draws them (the tree's edges excluded). Needs n - 1 <= m <= n(n - 1) / 2.
-std::vector<std::pair<int, int>> connectedGraph(int n, long long m, int first = 1);
+// loops and multiEdges allow loops and repeated edges among the extra edges, as for randomGraph.
+std::vector<std::pair<int, int>> connectedGraph(int n, long long m, int first = 1, bool loops = false,
+                                                bool multiEdges = false);
 
 // A random acyclic directed graph: the edges of randomGraph(n, m), each directed from its smaller vertex to
 // its larger one (so first, ..., first + n - 1 is a topological order; relabel hides it).
@@ -51,7 +56,8 @@ std::vector<std::pair<int, int>> randomDag(int n, long long m, int first = 1);
 
 // A bipartite graph with parts first, ..., first + n1 - 1 and first + n1, ..., first + n1 + n2 - 1 and m
 // distinct edges (left, right): draws rnd.next(n1), rnd.next(n2), as randomGraph does for its pairs.
-std::vector<std::pair<int, int>> bipartiteGraph(int n1, int n2, long long m, int first = 1);
+std::vector<std::pair<int, int>> bipartiteGraph(int n1, int n2, long long m, int first = 1,
+                                                bool multiEdges = false);
 
 // Renames the vertices first, ..., first + n - 1 by a random permutation p = rnd.perm(n): v becomes
 // first + p[v - first].

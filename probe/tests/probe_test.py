@@ -68,15 +68,14 @@ class ProbeTest(unittest.TestCase):
         self.assertEqual((total, failed), (rejected + accepted, 0))
 
     def test_strict_example_validator_accepts_no_mutant_and_reports_coverage(self):
-        tests = [self.generated("10", "5"), self.generated("1", "1"), self.generated("3", "2", "5")]
-        result = self.probe("--values", *tests, "--", EXAMPLE_VALIDATOR)
+        generated = [self.generated("10", "5"), self.generated("1", "1"), self.generated("3", "2", "5")]
+        result = self.probe("--values", *generated, "--", EXAMPLE_VALIDATOR)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
         lines = result.stdout.splitlines()
         self.assertFalse([line for line in lines if line.startswith(("ACCEPTED", "FAILED", "REJECTED"))])
         total, rejected, accepted, failed = self.summary(result.stdout)
         self.assertEqual((rejected, accepted, failed), (total, 0, 0))
         self.assertGreater(total, 100)
-        # Never-hit entries first; k is at neither bound in these tests, value 1 occurs in two of them.
         start = lines.index("coverage over 3 tests, never hit first:")
         self.assertEqual(lines[start + 1 : start + 7], [
             '  "k": min never hit, max never hit',
@@ -89,6 +88,24 @@ class ProbeTest(unittest.TestCase):
         # Values inside the ranges (k = 0, a doubled value) are accepted, yet listed apart and not failures.
         self.assertTrue(any(re.match(r"probably invalid values: \d+ mutants, \d+ rejected, [1-9]\d* accepted "
                                      r"\(not failures\)$", line) for line in lines), result.stdout)
+
+        # A test with k at its minimum and a value at its maximum: a named value with both bounds hit moves
+        # after the entries with a bound never hit. Its draw also puts a byte 0xFF after the final line feed,
+        # which standard input once read as the end of input; the validator must reject that mutant too.
+        extremes = self.write("extremes.txt", b"1 0\n7 1000000000\n")
+        result = self.probe(generated[0], generated[1], extremes, "--", EXAMPLE_VALIDATOR)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        lines = result.stdout.splitlines()
+        self.assertFalse([line for line in lines if line.startswith("ACCEPTED")])
+        start = lines.index("coverage over 3 tests, never hit first:")
+        self.assertEqual(lines[start + 1 : start + 7], [
+            '  "k": min hit in 1 test, max never hit',
+            '  "n": min never hit, max never hit',
+            '  "x": min never hit, max never hit',
+            '  "value": min hit in 2 tests, max hit in 1 test',
+            '  feature "single-record": hit in 2 tests',
+            '  feature "value-one": hit in 2 tests',
+        ])
 
     def test_rejected_original_and_usage_errors(self):
         good, bad = self.generated("1", "1"), self.write("bad.txt", b"3 5\n")

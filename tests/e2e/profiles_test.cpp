@@ -223,6 +223,16 @@ TEST(Profiles, FeedbackThatCannotBeWrittenIsAFailure) {
     files.expectUnchanged("unwritable feedback");
 }
 
+TEST(Profiles, FeedbackDirectoryWithoutItsPathSeparator) {
+    const TestFiles files("compare\n", "4\n", "5\n");
+    const std::string feedback = freshFeedbackDir(files.dir, "feedback");
+    const std::string withoutSeparator = feedback.substr(0, feedback.size() - 1);
+    const ChildResult r = runProgramOnFile(build("profile_checker", kPackage),
+                                           {files.in, files.ans, withoutSeparator}, files.out);
+    EXPECT_EQ(r.exitCode, 43) << r;
+    expectFeedback(feedback, "wrong answer expected 5, found 4\n", "", "without a separator");
+}
+
 TEST(Profiles, ValidatorUnderEveryJudge) {
     const struct {
         const char* name;
@@ -330,23 +340,39 @@ std::pair<ChildResult, int> runCmsInteraction(const std::string& manager, const 
 }
 
 TEST(Profiles, InteractorUnderEveryJudgeWithARealContestant) {
+    const Contestant quarter = {"a contestant that earns a quarter", "read n; echo 500"};
+    const Contestant graded = {"a contestant that earns grade 30", "read n; echo 1030"};
     const struct {
         const Contestant& contestant;
-        std::string verdictLine;
+        std::string input;
+        std::string verdictLine; // empty: the failure of reading the input
+        std::string score;
         int native, package, ejudge, codes;
-        std::string cmsOut;
+        std::string cmsOut; // empty: a failure, exit code 3
+        int contestantExit;
     } cases[] = {
-        {kDoubler, "ok doubled 21\n", 0, 42, 0, 10, "1.0\n"},
-        {kEcho, "wrong answer expected 42, found 21\n", 1, 43, 5, 11, "0.0\n"},
-        {kQuitter, "wrong output format Unexpected end of file - int32 expected\n", 2, 43, 4, 9, "0.0\n"},
+        {kDoubler, "21\n", "ok doubled 21\n", "", 0, 42, 0, 10, "1.0\n", 0},
+        {kEcho, "21\n", "wrong answer expected 42, found 21\n", "", 1, 43, 5, 11, "0.0\n", 0},
+        {kQuitter, "21\n", "wrong output format Unexpected end of file - int32 expected\n", "", 2, 43, 4, 9,
+         "0.0\n", 0},
+        {quarter, "21\n", "points 0.250 a quarter\n", "0.250", 7, 42, 7, 15, "0.250\n", 0},
+        {graded, "21\n", "partially correct (30) graded\n", "30", 30, 42, 7, 80, "0.3\n", 0},
+        // The interactor fails before it writes anything: the contestant meets the end of its input.
+        {kQuitter, "x\n", "", "", 3, 3, 6, 13, "", 1},
     };
     for (const auto& c : cases) {
         for (Judge judge : kAllJudges) {
-            const std::string context = std::string(c.contestant.name) + " under " + judgeName(judge);
-            const TestFiles files("21\n", "", "42\n");
+            const std::string context =
+                std::string(c.contestant.name) + " on " + c.input + " under " + judgeName(judge);
+            const TestFiles files(c.input, "", "42\n");
             const std::string feedback = freshFeedbackDir(files.dir, "feedback");
             const std::string program = build("profile_interactor", judge);
             const std::string testOutput = files.dir.file("tout.txt");
+            const std::string verdictLine =
+                !c.verdictLine.empty() ? c.verdictLine
+                                       : "FAIL Expected integer, but \"x\" found (" +
+                                             (judge == kCms ? std::string("stdin") : files.in) + ")\n";
+            const std::string testOutputText = c.verdictLine.empty() ? "" : "asked 21\n";
             ChildResult r;
             int contestantExit = -1;
             if (judge == kCms) {
@@ -361,15 +387,15 @@ TEST(Profiles, InteractorUnderEveryJudgeWithARealContestant) {
                 r = both.first;
                 contestantExit = both.second.exitCode;
             }
-            EXPECT_EQ(contestantExit, 0) << context;
-            EXPECT_EQ(r.err, c.verdictLine) << context;
+            EXPECT_EQ(contestantExit, c.contestantExit) << context;
+            EXPECT_EQ(r.err, verdictLine) << context;
             if (packageWay(judge)) {
                 EXPECT_EQ(r.exitCode, c.package) << context << r;
-                expectFeedback(feedback, c.verdictLine, "", context);
-                EXPECT_EQ(readFile(feedback + "testoutput.txt"), "asked 21\n") << context;
+                expectFeedback(feedback, verdictLine, c.score, context);
+                EXPECT_EQ(readFile(feedback + "testoutput.txt"), testOutputText) << context;
                 EXPECT_FALSE(fileExists(testOutput)) << context;
             } else if (judge == kCms) {
-                EXPECT_EQ(r.exitCode, 0) << context << r;
+                EXPECT_EQ(r.exitCode, c.cmsOut.empty() ? 3 : 0) << context << r;
                 EXPECT_EQ(r.out, c.cmsOut) << context;
                 EXPECT_FALSE(fileExists(testOutput)) << context;
             } else {
@@ -377,7 +403,7 @@ TEST(Profiles, InteractorUnderEveryJudgeWithARealContestant) {
                                       : judge == kCodes ? c.codes
                                                         : c.native)
                     << context << r;
-                EXPECT_EQ(readFile(testOutput), "asked 21\n") << context;
+                EXPECT_EQ(readFile(testOutput), testOutputText) << context;
                 EXPECT_FALSE(fileExists(files.dir.file("report.txt"))) << context;
             }
             files.expectUnchanged(context);

@@ -37,6 +37,12 @@ TEST(Graphs, EveryFunctionDrawsItsPinnedEdges) {
         {"connectedGraph", [] { return connectedGraph(6, 7); }, "3 4 4 1 1 6 5 2 2 6 1 5 1 3"},
         {"randomDag", [] { return randomDag(6, 5); }, "1 4 2 6 1 5 3 4 1 3"},
         {"bipartiteGraph", [] { return bipartiteGraph(3, 4, 5); }, "1 7 3 7 2 6 2 4 3 6"},
+        {"randomGraph with loops", [] { return randomGraph(4, 5, 1, true); }, "2 4 1 3 3 3 4 4 3 4"},
+        {"randomGraph with loops and repeats", [] { return randomGraph(3, 6, 1, true, true); },
+         "1 1 2 2 3 3 3 3 3 3 3 3"},
+        {"connectedGraph with repeats", [] { return connectedGraph(3, 5, 1, false, true); },
+         "2 1 1 3 1 3 1 2 2 3"},
+        {"bipartiteGraph with repeats", [] { return bipartiteGraph(1, 2, 4, 1, true); }, "1 3 1 3 1 3 1 2"},
         {"relabel and flipEdges",
          [] {
              Edges e = pathTree(5);
@@ -172,6 +178,35 @@ TEST(Graphs, RandomGraphsAreUniformWhetherDrawnOrLeftOut) {
         for (const auto& entry : counts)
             statistic += (entry.second - 300.0) * (entry.second - 300.0) / 300.0;
         EXPECT_LT(statistic, c.limit) << c.m;
+    }
+}
+
+TEST(Graphs, LoopsAndRepeatedEdgesOnlyWhenAsked) {
+    // Every pair of 3 vertices, the 3 loops included, is equally likely as the one edge of a graph with
+    // loops; the limit is the upper 0.1% point for 5 degrees of freedom.
+    rnd.seed = kRegisteredSeed;
+    std::map<std::pair<int, int>, int> counts;
+    for (int i = 0; i < 6000; i++)
+        counts[randomGraph(3, 1, 1, true)[0]]++;
+    ASSERT_EQ(counts.size(), 6u);
+    double statistic = 0;
+    for (const auto& entry : counts)
+        statistic += (entry.second - 1000.0) * (entry.second - 1000.0) / 1000.0;
+    EXPECT_LT(statistic, 20.52);
+
+    for (long long seed = 1; seed <= 50; seed++) {
+        rnd.seed = seed * 104729;
+        const int n = rnd.next(2, 12);
+        const Edges loops = randomGraph(n, (long long)n * (n + 1) / 2, 0, true);
+        EXPECT_EQ((std::set<std::pair<int, int>>(loops.begin(), loops.end()).size()), loops.size());
+        const Edges repeats = randomGraph(n, 3LL * n * n, 0, false, true);
+        EXPECT_EQ(repeats.size(), size_t(3 * n * n));
+        for (const auto& e : repeats)
+            EXPECT_TRUE(e.first < e.second && e.first >= 0 && e.second < n);
+        const Edges connected = connectedGraph(n, 5LL * n, 1, true, true);
+        EXPECT_EQ(connected.size(), size_t(5 * n));
+        EXPECT_TRUE(connects(connected, n, 1));
+        EXPECT_TRUE(simple(connectedGraph(n, std::min<long long>(n, (long long)n * (n - 1) / 2))));
     }
 }
 

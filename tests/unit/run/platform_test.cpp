@@ -3,6 +3,7 @@
 
 #include "dazezir.h"
 #include "support/child_process.h"
+#include "support/temp_files.h"
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -71,6 +72,33 @@ TEST(Platform, AttributesMapToAnsiColours) {
 TEST(Platform, NothingIsWrittenWhenStandardErrorIsAFile) {
     const ChildResult r = runInChild([] { dazezir::__dazezir_setConsoleAttribute(12); });
     EXPECT_EQ(r.err, "");
+}
+
+TEST(Platform, DirectoriesAreToldFromFilesAndMissingPaths) {
+    TempDir dir;
+    EXPECT_TRUE(dazezir::__dazezir_isDirectory(dir.path().c_str()));
+    EXPECT_TRUE(dazezir::__dazezir_isDirectory((dir.path() + "/").c_str()));
+    EXPECT_FALSE(dazezir::__dazezir_isDirectory(dir.write("file.txt", "x").c_str()));
+    EXPECT_FALSE(dazezir::__dazezir_isDirectory(dir.file("missing").c_str()));
+    EXPECT_FALSE(dazezir::__dazezir_isDirectory(""));
+    EXPECT_FALSE(dazezir::__dazezir_isDirectory(nullptr));
+}
+
+// The duplicate keeps reaching the original place after standard output is sent elsewhere.
+TEST(Platform, DuplicateForWritingOutlivesAReopenedHandle) {
+    TempDir dir;
+    const std::string elsewhere = dir.file("elsewhere.txt");
+    const ChildResult r = runInChild([&] {
+        std::FILE* original = dazezir::__dazezir_duplicateForWriting(stdout);
+        if (original == nullptr || std::freopen(elsewhere.c_str(), "w", stdout) == nullptr)
+            std::exit(1);
+        std::printf("to the file\n");
+        std::fprintf(original, "to the original\n");
+        std::exit(0);
+    });
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, "to the original\n");
+    EXPECT_EQ(readFile(elsewhere), "to the file\n");
 }
 
 } // namespace

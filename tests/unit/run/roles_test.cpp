@@ -45,6 +45,36 @@ TEST(Roles, ValidatorThatQuitIsNotReportedAgain) {
     EXPECT_EQ(r.err, "FAIL rejected\n");
 }
 
+// Validator arguments become options: dashed forms as for generators, and key=value words without dashes,
+// in order, so that a later value of a key replaces an earlier one whatever the forms.
+TEST(Roles, ValidatorArgumentsAreReadableAsOptions) {
+    const struct {
+        std::vector<std::string> args;
+        std::string options; // key=value pairs in key order, then the argument count
+    } cases[] = {
+        {{"max_n=1000"}, "max_n=1000 | 2"},
+        {{"--n", "5", "n=7"}, "n=7 | 4"},
+        {{"n=7", "--n", "5"}, "n=5 | 4"},
+        {{"--mode", "a=b"}, "mode=a=b | 3"},
+        {{"n=", "=5", "7=x", "word", "-k5"}, "k=5 n= | 6"},
+        {{"--testset", "t1", "float_tolerance", "1e-6"}, "testset=t1 | 5"},
+    };
+    for (const auto& c : cases) {
+        const ChildResult r = runInChild([&] {
+            std::vector<char*> argv(1, const_cast<char*>("validator"));
+            for (const std::string& arg : c.args)
+                argv.push_back(const_cast<char*>(arg.c_str()));
+            argv.push_back(nullptr);
+            registerValidation(int(argv.size()) - 1, argv.data());
+            for (const auto& option : dazezir::__dazezir_opts)
+                std::printf("%s=%s ", option.first.c_str(), option.second.c_str());
+            std::printf("| %d", int(dazezir::__dazezir_argv.size()));
+            std::exit(0);
+        });
+        EXPECT_EQ(r.out, c.options) << ::testing::PrintToString(c.args) << r;
+    }
+}
+
 } // namespace
 
 namespace {
