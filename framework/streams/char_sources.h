@@ -52,15 +52,12 @@ public:
     virtual int getLine() = 0;
     virtual ~InputStreamReader() {}
 
-    // The bulk runs: what a reader class adds to the shared operations readerSkipBlanks, readerTakeToken and
-    // readerTakeLine, which apply every rule (the length limit, the line count, what stays unread). Each run
-    // takes at once what the class can take without a call per character, and stops before any character the
-    // shared operation must look at itself. A class defines its own runs with the same names (they are not
+    // The bulk runs: what a reader class adds to the shared operations readerTakeToken and readerTakeLine,
+    // which apply every rule (the length limit, the line count, what stays unread). Each run takes at once
+    // what the class can take without a call per character, and stops before any character the shared
+    // operation must look at itself. A class defines its own runs with the same names (they are not
     // virtual: the operations are instantiated for the exact class); the base class takes nothing in bulk.
     //
-    // Passes over white space, counting the line feeds; true when it stopped at a character that is not
-    // white space (or the end of input), which is next.
-    bool skipBlankRun() { return false; }
     // Appends to out at most room characters that are neither white space nor the end of input; true when
     // it stopped at white space or the end of input, which is next.
     bool takeTokenRun(std::string&, size_t) { return false; }
@@ -290,7 +287,6 @@ public:
     bool refill();
 
     // The bulk runs pass over the block in the buffer only; the shared operations read on past its end.
-    bool skipBlankRun();
     // Scans the token's characters eight at a time.
     bool takeTokenRun(std::string& out, size_t room);
     // A line that lies whole in the block ended by a line feed, with no carriage return and no end mark in
@@ -384,27 +380,9 @@ inline bool BufferedFileInputStreamReader::eof() {
     return !refill() || eofMarks[bufferPos];
 }
 
-struct __dazezir_StopAtNonBlank {
-    bool operator()(char c) const { return !__dazezir_isStreamBlank(c); }
-};
-
 struct __dazezir_StopAtLineEnd {
     bool operator()(char c) const { return c == '\n' || c == '\r'; }
 };
-
-// White space is never the byte 0xFF, so no end mark is met in a run of it.
-inline bool BufferedFileInputStreamReader::skipBlankRun() {
-    const char* p = buffer + bufferPos;
-    const char* const end = buffer + bufferEnd;
-    int lineFeeds = 0;
-    while (p < end && __dazezir_isStreamBlank(*p)) {
-        lineFeeds += *p == '\n';
-        p++;
-    }
-    line += lineFeeds;
-    bufferPos = int(p - buffer);
-    return p < end;
-}
 
 inline bool BufferedFileInputStreamReader::takeTokenRun(std::string& out, size_t room) {
     if (bufferPos >= bufferEnd)
@@ -495,10 +473,11 @@ template <> struct __dazezir_ReaderCalls<InputStreamReader> {
 // they can at once and the character calls the rest. They are instantiated for the exact class of a reader
 // (see __dazezir_withExactReader), and for InputStreamReader through the virtual calls.
 
-// Skips white space, counting the line feeds.
+// Skips white space, counting the line feeds. Character by character: a run in bulk earned nothing measurable
+// with the one or two blanks between tokens.
 template <typename R> void readerSkipBlanks(R* r) {
     typedef __dazezir_ReaderCalls<R> Calls;
-    while (!r->skipBlankRun() && __dazezir_isStreamBlank(Calls::cur(r)))
+    while (__dazezir_isStreamBlank(Calls::cur(r)))
         Calls::skip(r);
 }
 
