@@ -31,47 +31,62 @@ struct Settings {
     bool tolerant() const { return absoluteTolerance >= 0 || relativeTolerance >= 0; }
 };
 
-// Whether text matches the number grammar above.
-bool isNumber(const char* text, size_t size) {
+// Reads text by the number grammar above into value, correctly rounded; false when it is not a number. Up to
+// 15 significant digits with a power of ten up to 10^22 are exact in a double, so one multiplication or
+// division rounds them correctly; other numbers go to strtod.
+bool readNumber(const char* text, size_t size, double& value) {
+    static const double powers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     size_t i = 0;
-    if (i < size && (text[i] == '+' || text[i] == '-'))
+    const bool negative = size > 0 && text[0] == '-';
+    if (size > 0 && (text[0] == '+' || text[0] == '-'))
         i++;
+    unsigned long long mantissa = 0;
+    int significant = 0, exponent = 0;
     size_t digits = 0;
-    while (i < size && text[i] >= '0' && text[i] <= '9')
-        i++, digits++;
-    if (i < size && text[i] == '.') {
-        i++;
-        while (i < size && text[i] >= '0' && text[i] <= '9')
-            i++, digits++;
+    bool inFraction = false;
+    for (; i < size; i++) {
+        if (text[i] == '.' && !inFraction) {
+            inFraction = true;
+            continue;
+        }
+        if (text[i] < '0' || text[i] > '9')
+            break;
+        digits++;
+        if (mantissa == 0 && text[i] == '0') {
+            exponent -= inFraction;
+            continue;
+        }
+        if (++significant <= 19) {
+            mantissa = mantissa * 10 + unsigned(text[i] - '0');
+            exponent -= inFraction;
+        }
     }
     if (digits == 0)
         return false;
     if (i < size && (text[i] == 'e' || text[i] == 'E')) {
         i++;
+        const int sign = i < size && text[i] == '-' ? -1 : 1;
         if (i < size && (text[i] == '+' || text[i] == '-'))
             i++;
-        const size_t exponentStart = i;
-        while (i < size && text[i] >= '0' && text[i] <= '9')
-            i++;
-        if (i == exponentStart)
+        const size_t start = i;
+        int written = 0;
+        for (; i < size && text[i] >= '0' && text[i] <= '9'; i++)
+            written = written < 100000 ? written * 10 + (text[i] - '0') : written;
+        if (i == start)
             return false;
+        exponent += sign * written;
     }
-    return i == size;
-}
-
-// The value of a token that isNumber accepts, correctly rounded from all its digits.
-double numberValue(const char* text, size_t size) {
-    char small[64];
-    std::string large;
-    const char* terminated = small;
-    if (size < sizeof(small)) {
-        std::memcpy(small, text, size);
-        small[size] = 0;
-    } else {
-        large.assign(text, size);
-        terminated = large.c_str();
+    if (i != size)
+        return false;
+    if (significant <= 15 && exponent >= -22 && exponent <= 22) {
+        value = exponent < 0 ? double(mantissa) / powers[-exponent] : double(mantissa) * powers[exponent];
+        value = negative ? -value : value;
+        return true;
     }
-    return std::strtod(terminated, NULL);
+    const std::string terminated(text, size);
+    value = std::strtod(terminated.c_str(), NULL);
+    return true;
 }
 
 [[noreturn]] void failFlags(const std::string& message) {
@@ -82,9 +97,10 @@ double toleranceValue(const std::vector<std::string>& flags, size_t& i) {
     if (i + 1 >= flags.size())
         failFlags(flags[i] + " needs a value");
     const std::string& text = flags[++i];
-    if (!isNumber(text.data(), text.size()) || text[0] == '-')
+    double value = 0;
+    if (!readNumber(text.data(), text.size(), value) || text[0] == '-')
         failFlags("the value of " + flags[i - 1] + " is not a non-negative number: '" + compress(text) + "'");
-    return numberValue(text.data(), text.size());
+    return value;
 }
 
 Settings readSettings(int& argc, char* argv[]) {
@@ -133,16 +149,14 @@ public:
             if (pos == end && !fill())
                 return false;
             const size_t start = pos;
-            while (pos < end && isBlank(buffer[pos]))
-                pos++;
+            pos = spaceEnd(start);
             if (keepSpace)
                 space.append(&buffer[start], pos - start);
             if (pos < end)
                 break;
         }
         const size_t start = pos;
-        while (pos < end && !isBlank(buffer[pos]))
-            pos++;
+        pos = tokenEnd(start);
         if (pos < end || end < buffer.size()) { // ended by white space or by the end of the input
             token = &buffer[start];
             size = pos - start;
@@ -150,10 +164,8 @@ public:
         }
         carry.assign(&buffer[start], pos - start);
         while (fill()) {
-            const size_t from = pos;
-            while (pos < end && !isBlank(buffer[pos]))
-                pos++;
-            carry.append(&buffer[from], pos - from);
+            pos = tokenEnd(0);
+            carry.append(&buffer[0], pos);
             if (pos < end)
                 break;
         }
@@ -169,6 +181,46 @@ private:
     std::string carry;
 
     static bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+    // The position of the first byte from start on that is not white space, or end. Walked with local
+    // pointers: the compiler cannot keep a member in a register across char accesses.
+    size_t spaceEnd(size_t start) const {
+        const char* p = &buffer[0] + start;
+        const char* const stop = &buffer[0] + end;
+        while (p < stop && isBlank(*p))
+            p++;
+        return size_t(p - &buffer[0]);
+    }
+
+    // The position of the first white-space byte from start on, or end. Eight bytes go at a time: in
+    // (word - 0x21 * ones) & ~word & highBits the lowest flag marks the first byte below 0x21 (white space
+    // is among them; a borrow flags only bytes above a flagged one).
+    size_t tokenEnd(size_t start) const {
+        const char* p = &buffer[0] + start;
+        const char* const stop = &buffer[0] + end;
+        const unsigned long long ones = 0x0101010101010101ULL, highBits = 0x8080808080808080ULL;
+        while (stop - p >= 8) {
+            unsigned long long word;
+            std::memcpy(&word, p, 8);
+            const unsigned long long flags = (word - 0x21 * ones) & ~word & highBits;
+            if (flags == 0) {
+                p += 8;
+                continue;
+            }
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+            p += __builtin_ctzll(flags) >> 3;
+#else
+            while (static_cast<unsigned char>(*p) >= 0x21)
+                p++;
+#endif
+            if (isBlank(*p))
+                return size_t(p - &buffer[0]);
+            p++;
+        }
+        while (p < stop && !isBlank(*p))
+            p++;
+        return size_t(p - &buffer[0]);
+    }
 
     bool fill() {
         pos = 0;
@@ -209,28 +261,31 @@ std::string tokenCount(long long n) {
 // Judges the nth pair of tokens; returns only when they match.
 void compareTokens(const Settings& settings, long long n, const char* expected, size_t expectedSize,
                    const char* found, size_t foundSize) {
-    const std::string position = englishEnding(n) + " token";
-    if (settings.tolerant() && isNumber(expected, expectedSize)) {
-        if (!isNumber(found, foundSize))
+    double a = 0, s = 0;
+    if (settings.tolerant() && readNumber(expected, expectedSize, a)) {
+        if (!readNumber(found, foundSize, s))
             expectedButFound(_wa, std::string(expected, expectedSize), std::string(found, foundSize),
-                             "%s is not a number", position.c_str());
-        const double a = numberValue(expected, expectedSize), s = numberValue(found, foundSize);
+                             "%s token is not a number", englishEnding(n).c_str());
         const double difference = s > a ? s - a : a - s;
         if (a == s || difference <= settings.absoluteTolerance ||
             difference <= settings.relativeTolerance * (a < 0 ? -a : a))
             return;
         expectedButFound(_wa, std::string(expected, expectedSize), std::string(found, foundSize),
-                         "%s differs by %s, more than the tolerance", position.c_str(),
+                         "%s token differs by %s, more than the tolerance", englishEnding(n).c_str(),
                          vtos(difference).c_str());
     }
     if (!sameText(expected, expectedSize, found, foundSize, settings.caseSensitive))
-        expectedButFound(_wa, std::string(expected, expectedSize), std::string(found, foundSize), "%s",
-                         position.c_str());
+        expectedButFound(_wa, std::string(expected, expectedSize), std::string(found, foundSize), "%s token",
+                         englishEnding(n).c_str());
 }
 
-void compareSpace(const std::string& expected, const std::string& found, const std::string& where) {
-    if (expected != found)
-        expectedButFound(_wa, visible(expected), visible(found), "white space %s", where.c_str());
+void compareSpace(const std::string& expected, const std::string& found, long long n, bool atEnd) {
+    if (expected == found)
+        return;
+    const std::string where = !atEnd   ? "before the " + englishEnding(n) + " token"
+                              : n == 0 ? std::string("in the output")
+                                       : std::string("after the last token");
+    expectedButFound(_wa, visible(expected), visible(found), "white space %s", where.c_str());
 }
 
 int main(int argc, char* argv[]) {
@@ -249,14 +304,16 @@ int main(int argc, char* argv[]) {
                   tokenCount(n - 1).c_str(), englishEnding(n).c_str(),
                   compress(std::string(expected, expectedSize)).c_str());
         if (settings.spaceSensitive)
-            compareSpace(expectedSpace, foundSpace, "before the " + englishEnding(n) + " token");
-        compareTokens(settings, n, expected, expectedSize, found, foundSize);
+            compareSpace(expectedSpace, foundSpace, n, false);
+        // Identical tokens match under every setting.
+        if (expectedSize != foundSize || std::memcmp(expected, found, expectedSize) != 0)
+            compareTokens(settings, n, expected, expectedSize, found, foundSize);
     }
     if (output.next(settings.spaceSensitive, foundSpace, found, foundSize))
         quitf(_wa, "extra tokens in the output: the %s is '%s', the answer has %s",
               englishEnding(n + 1).c_str(), compress(std::string(found, foundSize)).c_str(),
               tokenCount(n).c_str());
     if (settings.spaceSensitive)
-        compareSpace(expectedSpace, foundSpace, n == 0 ? "in the output" : "after the last token");
+        compareSpace(expectedSpace, foundSpace, n, true);
     quitf(_ok, "%s", tokenCount(n).c_str());
 }

@@ -7,15 +7,28 @@
 //   a failure.
 #include "dazezir.h"
 
-// Reads the word into token and returns it in upper case; a word other than YES or NO ends the run (a
+#include <cstring>
+
+bool isWord(const std::string& token, const char* upper) {
+    const size_t size = std::strlen(upper);
+    if (token.size() != size)
+        return false;
+    for (size_t i = 0; i < size; i++)
+        if (token[i] != upper[i] && token[i] != upper[i] - 'A' + 'a')
+            return false;
+    return true;
+}
+
+// Reads the word into token and tells whether it is YES; a word other than YES or NO ends the run (a
 // presentation error in the output).
-std::string readYesNo(InStream& stream, std::string& token, long long n) {
+bool readYes(InStream& stream, std::string& token, long long n) {
     stream.readTokenTo(token);
-    const std::string word = upperCase(token);
-    if (word != "YES" && word != "NO")
+    if (isWord(token, "YES"))
+        return true;
+    if (!isWord(token, "NO"))
         stream.quitf(_pe, "the %s token '%s' is neither YES nor NO", englishEnding(n).c_str(),
                      compress(token).c_str());
-    return word;
+    return false;
 }
 
 std::string answerCount(long long n) {
@@ -28,13 +41,13 @@ int main(int argc, char* argv[]) {
     long long n = 0;
     while (!ans.seekEof()) {
         n++;
-        const std::string expected = readYesNo(ans, token, n);
+        const bool expected = readYes(ans, token, n);
         if (ouf.seekEof())
             quitf(_wa, "the output ends after %s, the answer has more: the %s is '%s'",
-                  answerCount(n - 1).c_str(), englishEnding(n).c_str(), expected.c_str());
-        const std::string found = readYesNo(ouf, token, n);
-        if (found != expected)
-            expectedButFound(_wa, expected, token, "%s answer", englishEnding(n).c_str());
+                  answerCount(n - 1).c_str(), englishEnding(n).c_str(), expected ? "YES" : "NO");
+        if (readYes(ouf, token, n) != expected)
+            expectedButFound(_wa, std::string(expected ? "YES" : "NO"), token, "%s answer",
+                             englishEnding(n).c_str());
     }
     if (!ouf.seekEof())
         quitf(_wa, "extra tokens in the output: the %s is '%s', the answer has %s",
