@@ -61,9 +61,12 @@ std::string integer() {
     return std::to_string(value);
 }
 
-std::string real() {
+// A real with the given count of decimals; the same draws with 6 and with 7 decimals give the same values
+// written differently, so that a checker has to read them as numbers.
+std::string real(int decimals) {
     char text[32];
-    std::snprintf(text, sizeof(text), "%.6f", double(nextRandom() % 2000000000ULL) / 1000000.0 - 1000.0);
+    std::snprintf(text, sizeof(text), "%.*f", decimals,
+                  double(nextRandom() % 2000000000ULL) / 1000000.0 - 1000.0);
     return text;
 }
 
@@ -119,10 +122,11 @@ double runChecker(const std::string& name, const std::string& output, const std:
 
 std::string readWhole(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    std::string text;
-    char block[1 << 16];
-    for (size_t n; (n = std::fread(block, 1, sizeof(block), file)) > 0;)
-        text.append(block, n);
+    std::fseek(file, 0, SEEK_END);
+    std::string text(size_t(std::ftell(file)), '\0');
+    std::fseek(file, 0, SEEK_SET);
+    if (std::fread(&text[0], 1, text.size(), file) != text.size())
+        std::abort();
     std::fclose(file);
     return text;
 }
@@ -297,7 +301,11 @@ int main(int argc, char* argv[]) {
                       reals = (dir / "reals.txt").string(), yesno = (dir / "yesno.txt").string();
     writeTokens(words, word);
     writeTokens(integers, integer);
-    writeTokens(reals, real);
+    const std::string realsOutput = (dir / "reals_output.txt").string();
+    const unsigned long long seed = state;
+    writeTokens(reals, [] { return real(6); });
+    state = seed;
+    writeTokens(realsOutput, [] { return real(7); });
     writeTokens(yesno, yesNo);
     std::printf("10^7 tokens per file, fastest of %d runs, processor time\n", repetitions);
 
@@ -312,11 +320,12 @@ int main(int argc, char* argv[]) {
         {"integers", integers, [&] { return reference(integers, integers, sameInteger); }},
         {"lines", integers, [&] { return referenceLines(integers, integers); }},
         {"yesno", yesno, [&] { return reference(yesno, yesno, sameYesNo); }},
-        {"reals", reals, [&] { return reference(reals, reals, sameReal); }},
-        {"reals_1e6", reals, [&] { return reference(reals, reals, sameReal); }},
+        {"reals", realsOutput, [&] { return reference(realsOutput, reals, sameReal); }},
+        {"reals_1e6", realsOutput, [&] { return reference(realsOutput, reals, sameReal); }},
     };
     for (const Row& row : rows) {
-        const double checker = best([&] { return runChecker(row.checker, row.file, row.file, {}); });
+        const std::string answer = row.file == realsOutput ? reals : row.file;
+        const double checker = best([&] { return runChecker(row.checker, row.file, answer, {}); });
         const double ref = best(row.reference);
         const std::string what = std::string(row.checker) + " / hand-written loop";
         report(what.c_str(), checker, ref, checker / ref, true, 1.5);
@@ -328,13 +337,17 @@ int main(int argc, char* argv[]) {
         double tolerance;
     } validators[] = {
         {"default_output_validator, words", words, {}, -1},
-        {"default_output_validator, reals, float_tolerance", reals, {"--", "float_tolerance", "1e-6"}, 1e-6},
+        {"default_output_validator, reals, float_tolerance",
+         realsOutput,
+         {"--", "float_tolerance", "1e-6"},
+         1e-6},
         {"default_output_validator, integers", integers, {}, -1},
     };
     for (const auto& v : validators) {
+        const std::string answer = v.file == realsOutput ? reals : v.file;
         const double checker =
-            best([&] { return runChecker("default_output_validator", v.file, v.file, v.flags); });
-        const double plain = best([&] { return plainDefaultValidator(v.file, v.file, v.tolerance); });
+            best([&] { return runChecker("default_output_validator", v.file, answer, v.flags); });
+        const double plain = best([&] { return plainDefaultValidator(v.file, answer, v.tolerance); });
         report(v.what, checker, plain, plain / checker, false, 5);
     }
     std::filesystem::remove_all(dir);

@@ -135,100 +135,6 @@ Settings readSettings(int& argc, char* argv[]) {
     return settings;
 }
 
-// The tokens of a stream and the white space before each, split at the six white-space bytes. A token
-// lies in the read buffer, or in carry when it crosses the buffer's end; it stays valid until the next call.
-class TokenSource {
-public:
-    explicit TokenSource(InStream& in) : in(in), buffer(1 << 16), pos(0), end(0) {}
-
-    // Takes the white space (kept in space when keepSpace) and the token after it; false at the end of the
-    // input, with the white space up to the end taken.
-    bool next(bool keepSpace, std::string& space, const char*& token, size_t& size) {
-        space.clear();
-        for (;;) {
-            if (pos == end && !fill())
-                return false;
-            const size_t start = pos;
-            pos = spaceEnd(start);
-            if (keepSpace)
-                space.append(&buffer[start], pos - start);
-            if (pos < end)
-                break;
-        }
-        const size_t start = pos;
-        pos = tokenEnd(start);
-        if (pos < end || end < buffer.size()) { // ended by white space or by the end of the input
-            token = &buffer[start];
-            size = pos - start;
-            return true;
-        }
-        carry.assign(&buffer[start], pos - start);
-        while (fill()) {
-            pos = tokenEnd(0);
-            carry.append(&buffer[0], pos);
-            if (pos < end)
-                break;
-        }
-        token = carry.data();
-        size = carry.size();
-        return true;
-    }
-
-private:
-    InStream& in;
-    std::vector<char> buffer;
-    size_t pos, end;
-    std::string carry;
-
-    static bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-    // The position of the first byte from start on that is not white space, or end. Walked with local
-    // pointers: the compiler cannot keep a member in a register across char accesses.
-    size_t spaceEnd(size_t start) const {
-        const char* p = &buffer[0] + start;
-        const char* const stop = &buffer[0] + end;
-        while (p < stop && isBlank(*p))
-            p++;
-        return size_t(p - &buffer[0]);
-    }
-
-    // The position of the first white-space byte from start on, or end. Eight bytes go at a time: in
-    // (word - 0x21 * ones) & ~word & highBits the lowest flag marks the first byte below 0x21 (white space
-    // is among them; a borrow flags only bytes above a flagged one).
-    size_t tokenEnd(size_t start) const {
-        const char* p = &buffer[0] + start;
-        const char* const stop = &buffer[0] + end;
-        const unsigned long long ones = 0x0101010101010101ULL, highBits = 0x8080808080808080ULL;
-        while (stop - p >= 8) {
-            unsigned long long word;
-            std::memcpy(&word, p, 8);
-            const unsigned long long flags = (word - 0x21 * ones) & ~word & highBits;
-            if (flags == 0) {
-                p += 8;
-                continue;
-            }
-#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-            p += __builtin_ctzll(flags) >> 3;
-#else
-            while (static_cast<unsigned char>(*p) >= 0x21)
-                p++;
-#endif
-            if (isBlank(*p))
-                return size_t(p - &buffer[0]);
-            p++;
-        }
-        while (p < stop && !isBlank(*p))
-            p++;
-        return size_t(p - &buffer[0]);
-    }
-
-    bool fill() {
-        pos = 0;
-        end = in.readChars(&buffer[0], buffer.size());
-        return end > 0;
-    }
-};
-
 char foldCase(char c) {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
@@ -288,17 +194,23 @@ void compareSpace(const std::string& expected, const std::string& found, long lo
     expectedButFound(_wa, visible(expected), visible(found), "white space %s", where.c_str());
 }
 
+// Where the white space before a token is kept: only when it is compared.
+std::string* spaceBefore(const Settings& settings, std::string& space) {
+    return settings.spaceSensitive ? &space : NULL;
+}
+
 int main(int argc, char* argv[]) {
     const Settings settings = readSettings(argc, argv);
     registerDazezirCmd(argc, argv);
-    TokenSource answer(ans), output(ouf);
+    // The six white-space bytes, not only the stream's four.
+    TokenScanner answer(ans, " \t\n\v\f\r"), output(ouf, " \t\n\v\f\r");
     std::string expectedSpace, foundSpace;
     const char *expected, *found;
     size_t expectedSize, foundSize;
     long long n = 0;
-    while (answer.next(settings.spaceSensitive, expectedSpace, expected, expectedSize)) {
+    while (answer.next(expected, expectedSize, spaceBefore(settings, expectedSpace))) {
         n++;
-        const bool more = output.next(settings.spaceSensitive, foundSpace, found, foundSize);
+        const bool more = output.next(found, foundSize, spaceBefore(settings, foundSpace));
         if (!more)
             quitf(_wa, "the output ends after %s, the answer has more: the %s is '%s'",
                   tokenCount(n - 1).c_str(), englishEnding(n).c_str(),
@@ -309,7 +221,7 @@ int main(int argc, char* argv[]) {
         if (expectedSize != foundSize || std::memcmp(expected, found, expectedSize) != 0)
             compareTokens(settings, n, expected, expectedSize, found, foundSize);
     }
-    if (output.next(settings.spaceSensitive, foundSpace, found, foundSize))
+    if (output.next(found, foundSize, spaceBefore(settings, foundSpace)))
         quitf(_wa, "extra tokens in the output: the %s is '%s', the answer has %s",
               englishEnding(n + 1).c_str(), compress(std::string(found, foundSize)).c_str(),
               tokenCount(n).c_str());

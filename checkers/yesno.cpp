@@ -9,9 +9,8 @@
 
 #include <cstring>
 
-bool isWord(const std::string& token, const char* upper) {
-    const size_t size = std::strlen(upper);
-    if (token.size() != size)
+bool isWord(const char* token, size_t size, const char* upper) {
+    if (size != std::strlen(upper))
         return false;
     for (size_t i = 0; i < size; i++)
         if (token[i] != upper[i] && token[i] != upper[i] - 'A' + 'a')
@@ -19,16 +18,19 @@ bool isWord(const std::string& token, const char* upper) {
     return true;
 }
 
-// Reads the word into token and tells whether it is YES; a word other than YES or NO ends the run (a
-// presentation error in the output).
-bool readYes(InStream& stream, std::string& token, long long n) {
-    stream.readTokenTo(token);
-    if (isWord(token, "YES"))
-        return true;
-    if (!isWord(token, "NO"))
+// Takes the next word and tells in yes whether it is YES; a word other than YES or NO ends the run (a
+// presentation error in the output, a failure in the answer). False at the end of the stream.
+bool nextYesNo(TokenScanner& scanner, InStream& stream, long long n, bool& yes, std::string& word) {
+    const char* token;
+    size_t size;
+    if (!scanner.next(token, size))
+        return false;
+    word.assign(token, size);
+    yes = isWord(token, size, "YES");
+    if (!yes && !isWord(token, size, "NO"))
         stream.quitf(_pe, "the %s token '%s' is neither YES nor NO", englishEnding(n).c_str(),
-                     compress(token).c_str());
-    return false;
+                     compress(word).c_str());
+    return true;
 }
 
 std::string answerCount(long long n) {
@@ -37,20 +39,24 @@ std::string answerCount(long long n) {
 
 int main(int argc, char* argv[]) {
     registerDazezirCmd(argc, argv);
-    std::string token;
+    TokenScanner answer(ans), output(ouf);
+    std::string expectedWord, foundWord;
+    bool expected, found;
     long long n = 0;
-    while (!ans.seekEof()) {
+    while (nextYesNo(answer, ans, n + 1, expected, expectedWord)) {
         n++;
-        const bool expected = readYes(ans, token, n);
-        if (ouf.seekEof())
+        if (!nextYesNo(output, ouf, n, found, foundWord))
             quitf(_wa, "the output ends after %s, the answer has more: the %s is '%s'",
                   answerCount(n - 1).c_str(), englishEnding(n).c_str(), expected ? "YES" : "NO");
-        if (readYes(ouf, token, n) != expected)
-            expectedButFound(_wa, std::string(expected ? "YES" : "NO"), token, "%s answer",
+        if (found != expected)
+            expectedButFound(_wa, std::string(expected ? "YES" : "NO"), foundWord, "%s answer",
                              englishEnding(n).c_str());
     }
-    if (!ouf.seekEof())
+    const char* extra;
+    size_t extraSize;
+    if (output.next(extra, extraSize))
         quitf(_wa, "extra tokens in the output: the %s is '%s', the answer has %s",
-              englishEnding(n + 1).c_str(), compress(ouf.readToken()).c_str(), answerCount(n).c_str());
+              englishEnding(n + 1).c_str(), compress(std::string(extra, extraSize)).c_str(),
+              answerCount(n).c_str());
     quitf(_ok, "%s", answerCount(n).c_str());
 }
