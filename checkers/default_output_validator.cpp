@@ -31,56 +31,54 @@ struct Settings {
     bool tolerant() const { return absoluteTolerance >= 0 || relativeTolerance >= 0; }
 };
 
-// Reads text by the number grammar above into value, correctly rounded; false when it is not a number. Up to
-// 15 significant digits with a power of ten up to 10^22 are exact in a double, so one multiplication or
-// division rounds them correctly; other numbers go to strtod.
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Reads text by the number grammar above into value, correctly rounded; false when it is not a number. With
+// at most 19 digits the digits' value is exact in 64 bits; when it is below 2^53 and the power of ten is at
+// most 10^22, both are exact in a double, so one multiplication or division rounds correctly. Other
+// numbers go to strtod.
 bool readNumber(const char* text, size_t size, double& value) {
     static const double powers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    size_t i = 0;
-    const bool negative = size > 0 && text[0] == '-';
-    if (size > 0 && (text[0] == '+' || text[0] == '-'))
-        i++;
-    unsigned long long mantissa = 0;
-    int significant = 0, exponent = 0;
-    size_t digits = 0;
-    bool inFraction = false;
-    for (; i < size; i++) {
-        if (text[i] == '.' && !inFraction) {
-            inFraction = true;
-            continue;
-        }
-        if (text[i] < '0' || text[i] > '9')
-            break;
-        digits++;
-        if (mantissa == 0 && text[i] == '0') {
-            exponent -= inFraction;
-            continue;
-        }
-        if (++significant <= 19) {
-            mantissa = mantissa * 10 + unsigned(text[i] - '0');
-            exponent -= inFraction;
-        }
+    const char* p = text;
+    const char* const end = text + size;
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '+' || *p == '-'))
+        p++;
+    unsigned long long digitsValue = 0;
+    const char* const integerStart = p;
+    for (; p < end && isDigit(*p); p++)
+        digitsValue = digitsValue * 10 + unsigned(*p - '0');
+    long long digits = p - integerStart, exponent = 0;
+    if (p < end && *p == '.') {
+        const char* const fractionStart = ++p;
+        for (; p < end && isDigit(*p); p++)
+            digitsValue = digitsValue * 10 + unsigned(*p - '0');
+        digits += p - fractionStart;
+        exponent = -(p - fractionStart);
     }
     if (digits == 0)
         return false;
-    if (i < size && (text[i] == 'e' || text[i] == 'E')) {
-        i++;
-        const int sign = i < size && text[i] == '-' ? -1 : 1;
-        if (i < size && (text[i] == '+' || text[i] == '-'))
-            i++;
-        const size_t start = i;
-        int written = 0;
-        for (; i < size && text[i] >= '0' && text[i] <= '9'; i++)
-            written = written < 100000 ? written * 10 + (text[i] - '0') : written;
-        if (i == start)
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        p++;
+        const bool negativeExponent = p < end && *p == '-';
+        if (p < end && (*p == '+' || *p == '-'))
+            p++;
+        const char* const exponentStart = p;
+        long long written = 0;
+        for (; p < end && isDigit(*p); p++)
+            written = written < 1000000 ? written * 10 + (*p - '0') : written;
+        if (p == exponentStart)
             return false;
-        exponent += sign * written;
+        exponent += negativeExponent ? -written : written;
     }
-    if (i != size)
+    if (p != end)
         return false;
-    if (significant <= 15 && exponent >= -22 && exponent <= 22) {
-        value = exponent < 0 ? double(mantissa) / powers[-exponent] : double(mantissa) * powers[exponent];
+    if (digits <= 19 && digitsValue < (1ULL << 53) && exponent >= -22 && exponent <= 22) {
+        const double exact = double(digitsValue);
+        value = exponent < 0 ? exact / powers[-exponent] : exact * powers[exponent];
         value = negative ? -value : value;
         return true;
     }

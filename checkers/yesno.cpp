@@ -7,29 +7,27 @@
 //   a failure.
 #include "dazezir.h"
 
-#include <cstring>
-
-bool isWord(const char* token, size_t size, const char* upper) {
-    if (size != std::strlen(upper))
-        return false;
-    for (size_t i = 0; i < size; i++)
-        if (token[i] != upper[i] && token[i] != upper[i] - 'A' + 'a')
-            return false;
-    return true;
+// 1 for YES, 0 for NO in any letter case, -1 for anything else. Setting bit 0x20 turns an upper-case ASCII
+// letter into its lower case and no other byte into y, e, s, n or o.
+int yesNoValue(const char* t, size_t size) {
+    if (size == 3 && (t[0] | 0x20) == 'y' && (t[1] | 0x20) == 'e' && (t[2] | 0x20) == 's')
+        return 1;
+    if (size == 2 && (t[0] | 0x20) == 'n' && (t[1] | 0x20) == 'o')
+        return 0;
+    return -1;
 }
 
-// Takes the next word and tells in yes whether it is YES; a word other than YES or NO ends the run (a
-// presentation error in the output, a failure in the answer). False at the end of the stream.
-bool nextYesNo(TokenScanner& scanner, InStream& stream, long long n, bool& yes, std::string& word) {
-    const char* token;
-    size_t size;
+// Takes the next word into [token, token + size) and tells in yes whether it is YES; a word other than YES
+// or NO ends the run (a presentation error in the output, a failure in the answer). False at the end.
+bool nextYesNo(TokenScanner& scanner, InStream& stream, long long n, bool& yes, const char*& token,
+               size_t& size) {
     if (!scanner.next(token, size))
         return false;
-    word.assign(token, size);
-    yes = isWord(token, size, "YES");
-    if (!yes && !isWord(token, size, "NO"))
+    const int value = yesNoValue(token, size);
+    if (value < 0)
         stream.quitf(_pe, "the %s token '%s' is neither YES nor NO", englishEnding(n).c_str(),
-                     compress(word).c_str());
+                     compress(std::string(token, size)).c_str());
+    yes = value == 1;
     return true;
 }
 
@@ -40,17 +38,18 @@ std::string answerCount(long long n) {
 int main(int argc, char* argv[]) {
     registerDazezirCmd(argc, argv);
     TokenScanner answer(ans), output(ouf);
-    std::string expectedWord, foundWord;
+    const char *expectedWord, *foundWord;
+    size_t expectedSize, foundSize;
     bool expected, found;
     long long n = 0;
-    while (nextYesNo(answer, ans, n + 1, expected, expectedWord)) {
+    while (nextYesNo(answer, ans, n + 1, expected, expectedWord, expectedSize)) {
         n++;
-        if (!nextYesNo(output, ouf, n, found, foundWord))
+        if (!nextYesNo(output, ouf, n, found, foundWord, foundSize))
             quitf(_wa, "the output ends after %s, the answer has more: the %s is '%s'",
                   answerCount(n - 1).c_str(), englishEnding(n).c_str(), expected ? "YES" : "NO");
         if (found != expected)
-            expectedButFound(_wa, std::string(expected ? "YES" : "NO"), foundWord, "%s answer",
-                             englishEnding(n).c_str());
+            expectedButFound(_wa, std::string(expected ? "YES" : "NO"), std::string(foundWord, foundSize),
+                             "%s answer", englishEnding(n).c_str());
     }
     const char* extra;
     size_t extraSize;

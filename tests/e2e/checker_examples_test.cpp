@@ -62,6 +62,10 @@ const ExampleCase kCases[] = {
      {},
      1,
      "wrong answer the output differs from the input at its 4th byte (4 bytes, the input has 5)\n"},
+    {"checker_scanner", "", "1,2, 3\n", "1 2 3", {}, 0, "ok 3 items\n"},
+    {"checker_scanner", "", "1,,2,4", "1 2 3", {}, 1, "wrong answer 3rd item: expected '3', but found '4'\n"},
+    {"checker_scanner", "", "1,2", "1 2 3", {}, 1, "wrong answer the output has only 2 items\n"},
+    {"checker_scanner", "", "1,2,3,", "1 2", {}, 1, "wrong answer the output has more than 2 items\n"},
 };
 
 TEST(CheckerExamples, AcceptAndRejectAsTheManualSays) {
