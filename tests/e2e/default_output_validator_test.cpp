@@ -157,6 +157,19 @@ const ValidatorCase kCases[] = {
      kWa + "1st token differs by 1e-41, more than the tolerance: expected "
            "'0.000000000000000000000000000000000000001', but found "
            "'0.00000000000000000000000000000000000000101'\n"},
+    // Numbers are read correctly rounded, the short forms and the long ones alike: with a zero tolerance
+    // only texts of one double match.
+    {{"float_tolerance", "0"},
+     "0.1000000000000000055511151231257827 9007199254740993 10000000000000000000000 1e23 4.35",
+     "0.1 9007199254740992 1e22 100000000000000000000000 435e-2",
+     0,
+     "ok 5 tokens\n"},
+    {{"float_tolerance", "0"},
+     "0.10000000000000002",
+     "0.1",
+     1,
+     kWa + "1st token differs by 1.38778e-17, more than the tolerance: expected '0.1', but found "
+           "'0.10000000000000002'\n"},
     // Tokens longer than the read buffer.
     {{}, kLong + "b " + kLong, kLong + "b " + kLong, 0, "ok 2 tokens\n"},
     {{},
