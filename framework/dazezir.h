@@ -17,6 +17,7 @@
 #include "streams/char_sources.h"
 #include "streams/in_stream.h"
 #include "streams/token_readers.h"
+#include "streams/token_scanner.h"
 #include "streams/validator.h"
 #include "streams/numbers.h"
 #include "run/result_file.h"
@@ -137,6 +138,7 @@ using dazezir::stringToDouble;
 using dazezir::stringToLongLong;
 using dazezir::stringToUnsignedLongLong;
 using dazezir::toHumanReadableString;
+using dazezir::TokenScanner;
 using dazezir::Validator;
 using dazezir::validator;
 using dazezir::ValidatorBoundsHit;
