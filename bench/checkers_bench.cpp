@@ -91,10 +91,15 @@ double best(const std::function<double()>& once) {
 }
 
 // Processor time of one run of a checker; the run must be accepted.
+// Runs a standard checker on the native command line, or, packageWay, as the package format runs an output
+// validator (the output on standard input, a feedback directory third, accepted with exit code 42).
 double runChecker(const std::string& name, const std::string& output, const std::string& answer,
-                  const std::vector<std::string>& extra) {
-    std::vector<std::string> args = {std::string(DAZEZIR_CHECKERS_DIR) + "/" + name, "/dev/null", output,
-                                     answer};
+                  const std::vector<std::string>& extra, bool packageWay = false) {
+    std::vector<std::string> args = {std::string(DAZEZIR_CHECKERS_DIR) + "/" + name, "/dev/null"};
+    if (packageWay)
+        args.insert(args.end(), {answer, std::filesystem::path(output).parent_path().string() + "/"});
+    else
+        args.insert(args.end(), {output, answer});
     args.insert(args.end(), extra.begin(), extra.end());
     const pid_t pid = fork();
     if (pid == 0) {
@@ -102,7 +107,8 @@ double runChecker(const std::string& name, const std::string& output, const std:
         for (std::string& a : args)
             argv.push_back(&a[0]);
         argv.push_back(nullptr);
-        if (freopen("/dev/null", "w", stderr) == nullptr)
+        if (freopen("/dev/null", "w", stderr) == nullptr ||
+            (packageWay && freopen(output.c_str(), "r", stdin) == nullptr))
             _exit(127);
         execv(argv[0], argv.data());
         _exit(127);
@@ -110,7 +116,7 @@ double runChecker(const std::string& name, const std::string& output, const std:
     int status = 0;
     rusage usage;
     wait4(pid, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != (packageWay ? 42 : 0)) {
         std::fprintf(stderr, "%s did not accept its own answer (status %d)\n", name.c_str(), status);
         std::exit(1);
     }
@@ -337,16 +343,13 @@ int main(int argc, char* argv[]) {
         double tolerance;
     } validators[] = {
         {"default_output_validator, words", words, {}, -1},
-        {"default_output_validator, reals, float_tolerance",
-         realsOutput,
-         {"--", "float_tolerance", "1e-6"},
-         1e-6},
+        {"default_output_validator, reals, float_tolerance", realsOutput, {"float_tolerance", "1e-6"}, 1e-6},
         {"default_output_validator, integers", integers, {}, -1},
     };
     for (const auto& v : validators) {
         const std::string answer = v.file == realsOutput ? reals : v.file;
         const double checker =
-            best([&] { return runChecker("default_output_validator", v.file, answer, v.flags); });
+            best([&] { return runChecker("default_output_validator", v.file, answer, v.flags, true); });
         const double plain = best([&] { return plainDefaultValidator(v.file, answer, v.tolerance); });
         report(v.what, checker, plain, plain / checker, false, 5);
     }
