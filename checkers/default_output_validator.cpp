@@ -2,8 +2,10 @@
 // Both files are split into tokens at runs of white space (space, tab, line feed, vertical tab, form feed,
 // carriage return) and compared token by token; a different token count is a wrong answer.
 //
-// Usage: default_output_validator <input-file> <output-file> <answer-file> [<report-file> [-appes]]
-//            [-- <flag>...]
+// It speaks the problem package format's convention, as a drop-in for the judge's own default:
+//     default_output_validator <input-file> <answer-file> <feedback-dir> [<flag>...] < contestant-output
+// accepted exits 42, a wrong answer 43, a failure (bad flags, unreadable files) neither; the verdict goes to
+// feedback-dir/judgemessage.txt and standard error.
 // Flags (the package's output_validator_args):
 //   case_sensitive              letters compare exactly (otherwise ASCII letters compare case-insensitively);
 //   space_change_sensitive      the white space between, before and after the tokens must be the same bytes;
@@ -15,8 +17,9 @@
 // an optional exponent (e or E, optional sign, digits), any number of digits. A tolerance given twice, or
 // float_tolerance with another one, an unknown flag or a malformed value is a failure.
 //
-// For a judge that runs it as the problem package format does (output on standard input, exit codes 42 and
-// 43, feedback directory), define DAZEZIR_JUDGE_PACKAGE on the first line of this file.
+#ifndef DAZEZIR_JUDGE_PACKAGE
+#define DAZEZIR_JUDGE_PACKAGE
+#endif
 #include "dazezir.h"
 
 #include <cstdlib>
@@ -31,47 +34,60 @@ struct Settings {
     bool tolerant() const { return absoluteTolerance >= 0 || relativeTolerance >= 0; }
 };
 
-// Whether text matches the number grammar above.
-bool isNumber(const char* text, size_t size) {
-    size_t i = 0;
-    if (i < size && (text[i] == '+' || text[i] == '-'))
-        i++;
-    size_t digits = 0;
-    while (i < size && text[i] >= '0' && text[i] <= '9')
-        i++, digits++;
-    if (i < size && text[i] == '.') {
-        i++;
-        while (i < size && text[i] >= '0' && text[i] <= '9')
-            i++, digits++;
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Reads text by the number grammar above into value, correctly rounded; false when it is not a number. With
+// at most 19 digits the digits' value is exact in 64 bits; when it is below 2^53 and the power of ten is at
+// most 10^22, both are exact in a double, so one multiplication or division rounds correctly. Other
+// numbers go to strtod.
+bool readNumber(const char* text, size_t size, double& value) {
+    static const double powers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = text;
+    const char* const end = text + size;
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '+' || *p == '-'))
+        p++;
+    unsigned long long digitsValue = 0;
+    const char* const integerStart = p;
+    for (; p < end && isDigit(*p); p++)
+        digitsValue = digitsValue * 10 + unsigned(*p - '0');
+    long long digits = p - integerStart, exponent = 0;
+    if (p < end && *p == '.') {
+        const char* const fractionStart = ++p;
+        for (; p < end && isDigit(*p); p++)
+            digitsValue = digitsValue * 10 + unsigned(*p - '0');
+        digits += p - fractionStart;
+        exponent = -(p - fractionStart);
     }
     if (digits == 0)
         return false;
-    if (i < size && (text[i] == 'e' || text[i] == 'E')) {
-        i++;
-        if (i < size && (text[i] == '+' || text[i] == '-'))
-            i++;
-        const size_t exponentStart = i;
-        while (i < size && text[i] >= '0' && text[i] <= '9')
-            i++;
-        if (i == exponentStart)
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        p++;
+        const bool negativeExponent = p < end && *p == '-';
+        if (p < end && (*p == '+' || *p == '-'))
+            p++;
+        const char* const exponentStart = p;
+        long long written = 0;
+        for (; p < end && isDigit(*p); p++)
+            written = written < 1000000 ? written * 10 + (*p - '0') : written;
+        if (p == exponentStart)
             return false;
+        exponent += negativeExponent ? -written : written;
     }
-    return i == size;
-}
-
-// The value of a token that isNumber accepts, correctly rounded from all its digits.
-double numberValue(const char* text, size_t size) {
-    char small[64];
-    std::string large;
-    const char* terminated = small;
-    if (size < sizeof(small)) {
-        std::memcpy(small, text, size);
-        small[size] = 0;
-    } else {
-        large.assign(text, size);
-        terminated = large.c_str();
+    if (p != end)
+        return false;
+    if (digits <= 19 && digitsValue < (1ULL << 53) && exponent >= -22 && exponent <= 22) {
+        const double exact = double(digitsValue);
+        value = exponent < 0 ? exact / powers[-exponent] : exact * powers[exponent];
+        value = negative ? -value : value;
+        return true;
     }
-    return std::strtod(terminated, NULL);
+    const std::string terminated(text, size);
+    value = std::strtod(terminated.c_str(), NULL);
+    return true;
 }
 
 [[noreturn]] void failFlags(const std::string& message) {
@@ -82,13 +98,13 @@ double toleranceValue(const std::vector<std::string>& flags, size_t& i) {
     if (i + 1 >= flags.size())
         failFlags(flags[i] + " needs a value");
     const std::string& text = flags[++i];
-    if (!isNumber(text.data(), text.size()) || text[0] == '-')
+    double value = 0;
+    if (!readNumber(text.data(), text.size(), value) || text[0] == '-')
         failFlags("the value of " + flags[i - 1] + " is not a non-negative number: '" + compress(text) + "'");
-    return numberValue(text.data(), text.size());
+    return value;
 }
 
-Settings readSettings(int& argc, char* argv[]) {
-    const std::vector<std::string> flags = checkerArguments(argc, argv);
+Settings readSettings(const std::vector<std::string>& flags) {
     Settings settings = {false, false, -1, -1};
     bool absoluteGiven = false, relativeGiven = false, bothGiven = false;
     for (size_t i = 0; i < flags.size(); i++) {
@@ -118,64 +134,6 @@ Settings readSettings(int& argc, char* argv[]) {
     }
     return settings;
 }
-
-// The tokens of a stream and the white space before each, split at the six white-space bytes. A token
-// lies in the read buffer, or in carry when it crosses the buffer's end; it stays valid until the next call.
-class TokenSource {
-public:
-    explicit TokenSource(InStream& in) : in(in), buffer(1 << 16), pos(0), end(0) {}
-
-    // Takes the white space (kept in space when keepSpace) and the token after it; false at the end of the
-    // input, with the white space up to the end taken.
-    bool next(bool keepSpace, std::string& space, const char*& token, size_t& size) {
-        space.clear();
-        for (;;) {
-            if (pos == end && !fill())
-                return false;
-            const size_t start = pos;
-            while (pos < end && isBlank(buffer[pos]))
-                pos++;
-            if (keepSpace)
-                space.append(&buffer[start], pos - start);
-            if (pos < end)
-                break;
-        }
-        const size_t start = pos;
-        while (pos < end && !isBlank(buffer[pos]))
-            pos++;
-        if (pos < end || end < buffer.size()) { // ended by white space or by the end of the input
-            token = &buffer[start];
-            size = pos - start;
-            return true;
-        }
-        carry.assign(&buffer[start], pos - start);
-        while (fill()) {
-            const size_t from = pos;
-            while (pos < end && !isBlank(buffer[pos]))
-                pos++;
-            carry.append(&buffer[from], pos - from);
-            if (pos < end)
-                break;
-        }
-        token = carry.data();
-        size = carry.size();
-        return true;
-    }
-
-private:
-    InStream& in;
-    std::vector<char> buffer;
-    size_t pos, end;
-    std::string carry;
-
-    static bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-    bool fill() {
-        pos = 0;
-        end = in.readChars(&buffer[0], buffer.size());
-        return end > 0;
-    }
-};
 
 char foldCase(char c) {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
@@ -209,54 +167,66 @@ std::string tokenCount(long long n) {
 // Judges the nth pair of tokens; returns only when they match.
 void compareTokens(const Settings& settings, long long n, const char* expected, size_t expectedSize,
                    const char* found, size_t foundSize) {
-    const std::string position = englishEnding(n) + " token";
-    if (settings.tolerant() && isNumber(expected, expectedSize)) {
-        if (!isNumber(found, foundSize))
+    double a = 0, s = 0;
+    if (settings.tolerant() && readNumber(expected, expectedSize, a)) {
+        if (!readNumber(found, foundSize, s))
             expectedButFound(_wa, std::string(expected, expectedSize), std::string(found, foundSize),
-                             "%s is not a number", position.c_str());
-        const double a = numberValue(expected, expectedSize), s = numberValue(found, foundSize);
+                             "%s token is not a number", englishEnding(n).c_str());
         const double difference = s > a ? s - a : a - s;
         if (a == s || difference <= settings.absoluteTolerance ||
             difference <= settings.relativeTolerance * (a < 0 ? -a : a))
             return;
         expectedButFound(_wa, std::string(expected, expectedSize), std::string(found, foundSize),
-                         "%s differs by %s, more than the tolerance", position.c_str(),
+                         "%s token differs by %s, more than the tolerance", englishEnding(n).c_str(),
                          vtos(difference).c_str());
     }
     if (!sameText(expected, expectedSize, found, foundSize, settings.caseSensitive))
-        expectedButFound(_wa, std::string(expected, expectedSize), std::string(found, foundSize), "%s",
-                         position.c_str());
+        expectedButFound(_wa, std::string(expected, expectedSize), std::string(found, foundSize), "%s token",
+                         englishEnding(n).c_str());
 }
 
-void compareSpace(const std::string& expected, const std::string& found, const std::string& where) {
-    if (expected != found)
-        expectedButFound(_wa, visible(expected), visible(found), "white space %s", where.c_str());
+void compareSpace(const std::string& expected, const std::string& found, long long n, bool atEnd) {
+    if (expected == found)
+        return;
+    const std::string where = !atEnd   ? "before the " + englishEnding(n) + " token"
+                              : n == 0 ? std::string("in the output")
+                                       : std::string("after the last token");
+    expectedButFound(_wa, visible(expected), visible(found), "white space %s", where.c_str());
+}
+
+// Where the white space before a token is kept: only when it is compared.
+std::string* spaceBefore(const Settings& settings, std::string& space) {
+    return settings.spaceSensitive ? &space : NULL;
 }
 
 int main(int argc, char* argv[]) {
-    const Settings settings = readSettings(argc, argv);
+    const std::vector<std::string> flags = checkerArguments(argc, argv);
     registerDazezirCmd(argc, argv);
-    TokenSource answer(ans), output(ouf);
+    const Settings settings = readSettings(flags);
+    // The six white-space bytes, not only the stream's four.
+    TokenScanner answer(ans, " \t\n\v\f\r"), output(ouf, " \t\n\v\f\r");
     std::string expectedSpace, foundSpace;
     const char *expected, *found;
     size_t expectedSize, foundSize;
     long long n = 0;
-    while (answer.next(settings.spaceSensitive, expectedSpace, expected, expectedSize)) {
+    while (answer.next(expected, expectedSize, spaceBefore(settings, expectedSpace))) {
         n++;
-        const bool more = output.next(settings.spaceSensitive, foundSpace, found, foundSize);
+        const bool more = output.next(found, foundSize, spaceBefore(settings, foundSpace));
         if (!more)
             quitf(_wa, "the output ends after %s, the answer has more: the %s is '%s'",
                   tokenCount(n - 1).c_str(), englishEnding(n).c_str(),
                   compress(std::string(expected, expectedSize)).c_str());
         if (settings.spaceSensitive)
-            compareSpace(expectedSpace, foundSpace, "before the " + englishEnding(n) + " token");
-        compareTokens(settings, n, expected, expectedSize, found, foundSize);
+            compareSpace(expectedSpace, foundSpace, n, false);
+        // Identical tokens match under every setting.
+        if (expectedSize != foundSize || std::memcmp(expected, found, expectedSize) != 0)
+            compareTokens(settings, n, expected, expectedSize, found, foundSize);
     }
-    if (output.next(settings.spaceSensitive, foundSpace, found, foundSize))
+    if (output.next(found, foundSize, spaceBefore(settings, foundSpace)))
         quitf(_wa, "extra tokens in the output: the %s is '%s', the answer has %s",
               englishEnding(n + 1).c_str(), compress(std::string(found, foundSize)).c_str(),
               tokenCount(n).c_str());
     if (settings.spaceSensitive)
-        compareSpace(expectedSpace, foundSpace, n == 0 ? "in the output" : "after the last token");
+        compareSpace(expectedSpace, foundSpace, n, true);
     quitf(_ok, "%s", tokenCount(n).c_str());
 }

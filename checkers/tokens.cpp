@@ -10,22 +10,24 @@
 // case-insensitively.
 #include "dazezir.h"
 
+#include <cstring>
+
 #ifdef TOKENS_IGNORE_CASE
 char foldCase(char c) {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
-bool sameTokens(const std::string& a, const std::string& b) {
-    if (a.size() != b.size())
+bool sameTokens(const char* a, size_t aSize, const char* b, size_t bSize) {
+    if (aSize != bSize)
         return false;
-    for (size_t i = 0; i < a.size(); i++)
+    for (size_t i = 0; i < aSize; i++)
         if (a[i] != b[i] && foldCase(a[i]) != foldCase(b[i]))
             return false;
     return true;
 }
 #else
-bool sameTokens(const std::string& a, const std::string& b) {
-    return a == b;
+bool sameTokens(const char* a, size_t aSize, const char* b, size_t bSize) {
+    return aSize == bSize && std::memcmp(a, b, aSize) == 0;
 }
 #endif
 
@@ -35,20 +37,23 @@ std::string tokenCount(long long n) {
 
 int main(int argc, char* argv[]) {
     registerDazezirCmd(argc, argv);
-    std::string expected, found;
+    TokenScanner answer(ans), output(ouf);
+    const char *expected, *found;
+    size_t expectedSize, foundSize;
     long long n = 0;
-    while (!ans.seekEof()) {
-        ans.readTokenTo(expected);
+    while (answer.next(expected, expectedSize)) {
         n++;
-        if (ouf.seekEof())
+        if (!output.next(found, foundSize))
             quitf(_wa, "the output ends after %s, the answer has more: the %s is '%s'",
-                  tokenCount(n - 1).c_str(), englishEnding(n).c_str(), compress(expected).c_str());
-        ouf.readTokenTo(found);
-        if (!sameTokens(expected, found))
-            expectedButFound(_wa, expected, found, "%s token", englishEnding(n).c_str());
+                  tokenCount(n - 1).c_str(), englishEnding(n).c_str(),
+                  compress(std::string(expected, expectedSize)).c_str());
+        if (!sameTokens(expected, expectedSize, found, foundSize))
+            expectedButFound(_wa, std::string(expected, expectedSize), std::string(found, foundSize),
+                             "%s token", englishEnding(n).c_str());
     }
-    if (!ouf.seekEof())
+    if (output.next(found, foundSize))
         quitf(_wa, "extra tokens in the output: the %s is '%s', the answer has %s",
-              englishEnding(n + 1).c_str(), compress(ouf.readToken()).c_str(), tokenCount(n).c_str());
+              englishEnding(n + 1).c_str(), compress(std::string(found, foundSize)).c_str(),
+              tokenCount(n).c_str());
     quitf(_ok, "%s", tokenCount(n).c_str());
 }

@@ -1890,6 +1890,54 @@ void readTokenInto(InStream& in, std::string& result, const char* endOfFileMessa
 
 #endif
 // ---- end of framework/streams/token_readers.h ----
+// ---- framework/streams/token_scanner.h ----
+// The token scanner: splits a stream's raw characters into tokens at a chosen set of white-space bytes,
+// handing out tokens in place in its block instead of copying each one.
+#ifndef DAZEZIR_STREAMS_TOKEN_SCANNER_H
+#define DAZEZIR_STREAMS_TOKEN_SCANNER_H
+
+#include <string>
+#include <vector>
+
+
+namespace dazezir {
+
+// Reads a stream's characters raw (InStream::readChars) in blocks and splits them into tokens at runs of
+// the white-space bytes given; nothing else is white space. For checkers that compare long token sequences
+// fast, or split by rules of their own: TokenScanner output(ouf); while (output.next(token, size)) ...
+class TokenScanner {
+public:
+    // blanks: the white-space bytes; by default the stream's own (space, tab, line feed, carriage return).
+    explicit TokenScanner(InStream& in, const std::string& blanks = " \t\n\r");
+
+    // Takes the white space and the token after it: true with the token in [token, token + size), valid
+    // until the next call; false at the end of the input, with the white space up to the end taken. When
+    // space is not NULL it receives the white space taken.
+    bool next(const char*& token, size_t& size, std::string* space = NULL);
+
+private:
+    InStream& in;
+    bool blank[256];
+    // Whether every white-space byte is below 0x21, so that eight bytes can be tested at a time.
+    bool blanksAreLow;
+    std::vector<char> buffer;
+    size_t pos, end;
+    // A token that crosses the block's end, gathered here.
+    std::string carry;
+
+    bool isBlank(char c) const { return blank[static_cast<unsigned char>(c)]; }
+    bool fill();
+    size_t spaceEnd(size_t start) const;
+    size_t tokenEnd(size_t start) const;
+
+    TokenScanner(const TokenScanner&);
+    TokenScanner& operator=(const TokenScanner&);
+};
+
+} // namespace dazezir
+
+#endif
+// ---- end of framework/streams/token_scanner.h ----
 // ---- framework/streams/validator.h ----
 // Validator bookkeeping: which named values hit their bounds and which declared features the test showed,
 // written as the test overview log at exit.
@@ -2362,10 +2410,12 @@ void __dazezir_closeTestOutput();
 // readable with opt and has_opt.
 void registerDazezirCmd(int argc, char* argv[]);
 
-// A checker's own arguments (a tolerance, flags), given after "--" on its command line:
-// `checker input output answer [report-file [-appes]] -- 1e-9`. Returns the words after the first "--" and
-// shortens argc to the arguments before it, so that registerDazezirCmd(argc, argv) reads only those. Without
-// "--" it returns nothing and leaves argc as it is.
+// A checker's own arguments (a tolerance, flags), called before the registration. On the native command line
+// they follow "--": `checker input output answer [report-file [-appes]] -- 1e-9`; it returns the words after
+// the first "--" and shortens argc to the arguments before it, so that registerDazezirCmd(argc, argv) reads
+// only those (without "--" it returns nothing and leaves argc as it is). Where the judge's convention has
+// a place for them (the problem-package and CMS profiles: every argument after the third) it returns those
+// words and leaves argc alone.
 std::vector<std::string> checkerArguments(int& argc, char* argv[]);
 
 // Checker with its files named in code: registerDazezir(3, "in.txt", "out.txt", "ans.txt").
@@ -2514,6 +2564,7 @@ using dazezir::stringToDouble;
 using dazezir::stringToLongLong;
 using dazezir::stringToUnsignedLongLong;
 using dazezir::toHumanReadableString;
+using dazezir::TokenScanner;
 using dazezir::Validator;
 using dazezir::validator;
 using dazezir::ValidatorBoundsHit;
@@ -5147,6 +5198,7 @@ DAZEZIR_INLINE void InStream::readEof() {
 // ---- framework/streams/token_readers.cpp ----
 // Tokens, words and lines: the text readers of InStream.
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -5463,10 +5515,6 @@ DAZEZIR_INLINE void InStream::nextLine() {
 
 namespace {
 
-struct TokenReaderStopNever {
-    bool operator()(char) const { return false; }
-};
-
 // Copies raw characters from a reader of the exact class R: runs of the buffered reader's block in bulk,
 // every other character through its calls, until size are taken or the reader reports the end.
 struct TokenReaderRawChars {
@@ -5488,10 +5536,26 @@ struct TokenReaderRawChars {
 
     template <typename R> bool takeBlockRun(R*) { return false; }
 
+    // The block's bytes from bufferPos up to its end, the first end mark or the room left, whichever comes
+    // first, copied with memcpy. An end mark sits only on a byte 0xFF (see takeRun), so only those bytes are
+    // looked at; the line feeds taken are counted as takeRun counts them.
     bool takeBlockRun(BufferedFileInputStreamReader* r) {
+        if (r->bufferPos >= r->bufferEnd)
+            return false;
         const char* const start = r->buffer + r->bufferPos;
-        const size_t taken = r->takeRun(TokenReaderStopNever(), size - count, NULL);
+        const char* const limit = start + std::min(size_t(r->bufferEnd - r->bufferPos), size - count);
+        const char* stop = start;
+        for (;;) {
+            const void* const mark = std::memchr(stop, 0xFF, size_t(limit - stop));
+            stop = mark == NULL ? limit : static_cast<const char*>(mark);
+            if (stop == limit || r->eofMarks[stop - r->buffer])
+                break;
+            stop++;
+        }
+        const size_t taken = size_t(stop - start);
         std::memcpy(buffer + count, start, taken);
+        r->line += int(std::count(start, stop, '\n'));
+        r->bufferPos += int(taken);
         count += taken;
         return taken > 0;
     }
@@ -5508,6 +5572,104 @@ DAZEZIR_INLINE size_t InStream::readChars(char* buffer, size_t size) {
 
 } // namespace dazezir
 // ---- end of framework/streams/token_readers.cpp ----
+// ---- framework/streams/token_scanner.cpp ----
+// The token scanner.
+
+#include <cstring>
+
+namespace dazezir {
+
+DAZEZIR_INLINE TokenScanner::TokenScanner(InStream& in, const std::string& blanks)
+    : in(in), blanksAreLow(true), buffer(1 << 16), pos(0), end(0) {
+    for (int i = 0; i < 256; i++)
+        blank[i] = false;
+    for (size_t i = 0; i < blanks.size(); i++) {
+        blank[static_cast<unsigned char>(blanks[i])] = true;
+        blanksAreLow = blanksAreLow && static_cast<unsigned char>(blanks[i]) < 0x21;
+    }
+}
+
+DAZEZIR_INLINE bool TokenScanner::fill() {
+    pos = 0;
+    end = in.readChars(&buffer[0], buffer.size());
+    return end > 0;
+}
+
+// Walked with local pointers: the compiler cannot keep a member in a register across char accesses.
+DAZEZIR_INLINE size_t TokenScanner::spaceEnd(size_t start) const {
+    const char* p = &buffer[0] + start;
+    const char* const stop = &buffer[0] + end;
+    while (p < stop && isBlank(*p))
+        p++;
+    return size_t(p - &buffer[0]);
+}
+
+// With every white-space byte below 0x21, eight bytes go at a time: in (word - 0x21 * ones) & ~word &
+// highBits the lowest flag marks the first byte below 0x21 (a borrow flags only bytes above a flagged one),
+// which is then tested itself.
+DAZEZIR_INLINE size_t TokenScanner::tokenEnd(size_t start) const {
+    const char* p = &buffer[0] + start;
+    const char* const stop = &buffer[0] + end;
+    const unsigned long long ones = 0x0101010101010101ULL, highBits = 0x8080808080808080ULL;
+    while (blanksAreLow && stop - p >= 8) {
+        unsigned long long flags =
+            (__dazezir_loadEight(p) - 0x21 * ones) & ~__dazezir_loadEight(p) & highBits;
+        if (flags == 0) {
+            p += 8;
+            continue;
+        }
+#if defined(__GNUC__)
+        p += __builtin_ctzll(flags) >> 3;
+#else
+        while ((flags & 0x80) == 0) {
+            flags >>= 8;
+            p++;
+        }
+#endif
+        if (isBlank(*p))
+            return size_t(p - &buffer[0]);
+        p++;
+    }
+    while (p < stop && !isBlank(*p))
+        p++;
+    return size_t(p - &buffer[0]);
+}
+
+DAZEZIR_INLINE bool TokenScanner::next(const char*& token, size_t& size, std::string* space) {
+    if (space != NULL)
+        space->clear();
+    for (;;) {
+        if (pos == end && !fill())
+            return false;
+        const size_t start = pos;
+        pos = spaceEnd(start);
+        if (space != NULL)
+            space->append(&buffer[start], pos - start);
+        if (pos < end)
+            break;
+    }
+    const size_t start = pos;
+    pos = tokenEnd(start);
+    // A short block is the last one, so a token that reaches its end is whole.
+    if (pos < end || end < buffer.size()) {
+        token = &buffer[start];
+        size = pos - start;
+        return true;
+    }
+    carry.assign(&buffer[start], pos - start);
+    while (fill()) {
+        pos = tokenEnd(0);
+        carry.append(&buffer[0], pos);
+        if (pos < end)
+            break;
+    }
+    token = carry.data();
+    size = carry.size();
+    return true;
+}
+
+} // namespace dazezir
+// ---- end of framework/streams/token_scanner.cpp ----
 // ---- framework/streams/validator.cpp ----
 // Validator bookkeeping: bounds hits, features and the test overview log.
 
@@ -7262,6 +7424,12 @@ DAZEZIR_INLINE void registerDazezirCmd(int argc, char* argv[]) {
 
 DAZEZIR_INLINE std::vector<std::string> checkerArguments(int& argc, char* argv[]) {
     std::vector<std::string> arguments;
+    const TJudgeProfile profile = rolesProfileFor(argc, argv);
+    if (profile == _packageProfile || profile == _cmsProfile) {
+        for (int i = 4; i < argc; i++)
+            arguments.push_back(argv[i] == NULL ? "" : argv[i]);
+        return arguments;
+    }
     for (int i = 1; i < argc; i++) {
         if (!equals(argv[i], "--"))
             continue;

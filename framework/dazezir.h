@@ -27,6 +27,7 @@
 #include "streams/char_sources.h"
 #include "streams/in_stream.h"
 #include "streams/token_readers.h"
+#include "streams/token_scanner.h"
 #include "streams/validator.h"
 #include "streams/number_parsing.h"
 #include "streams/number_checks.h"
@@ -149,6 +150,7 @@ using dazezir::stringToDouble;
 using dazezir::stringToLongLong;
 using dazezir::stringToUnsignedLongLong;
 using dazezir::toHumanReadableString;
+using dazezir::TokenScanner;
 using dazezir::Validator;
 using dazezir::validator;
 using dazezir::ValidatorBoundsHit;

@@ -263,6 +263,12 @@ DAZEZIR_INLINE void registerDazezirCmd(int argc, char* argv[]) {
 
 DAZEZIR_INLINE std::vector<std::string> checkerArguments(int& argc, char* argv[]) {
     std::vector<std::string> arguments;
+    const TJudgeProfile profile = rolesProfileFor(argc, argv);
+    if (profile == _packageProfile || profile == _cmsProfile) {
+        for (int i = 4; i < argc; i++)
+            arguments.push_back(argv[i] == NULL ? "" : argv[i]);
+        return arguments;
+    }
     for (int i = 1; i < argc; i++) {
         if (!equals(argv[i], "--"))
             continue;

@@ -51,10 +51,12 @@ void __dazezir_closeTestOutput();
 // readable with opt and has_opt.
 void registerDazezirCmd(int argc, char* argv[]);
 
-// A checker's own arguments (a tolerance, flags), given after "--" on its command line:
-// `checker input output answer [report-file [-appes]] -- 1e-9`. Returns the words after the first "--" and
-// shortens argc to the arguments before it, so that registerDazezirCmd(argc, argv) reads only those. Without
-// "--" it returns nothing and leaves argc as it is.
+// A checker's own arguments (a tolerance, flags), called before the registration. On the native command line
+// they follow "--": `checker input output answer [report-file [-appes]] -- 1e-9`; it returns the words after
+// the first "--" and shortens argc to the arguments before it, so that registerDazezirCmd(argc, argv) reads
+// only those (without "--" it returns nothing and leaves argc as it is). Where the judge's convention has
+// a place for them (the problem-package and CMS profiles: every argument after the third) it returns those
+// words and leaves argc alone.
 std::vector<std::string> checkerArguments(int& argc, char* argv[]);
 
 // Checker with its files named in code: registerDazezir(3, "in.txt", "out.txt", "ans.txt").

@@ -15,7 +15,7 @@ struct ValidatorCase {
     std::vector<std::string> flags;
     std::string output;
     std::string answer;
-    int exitCode;
+    int exitCode; // as the native convention has it (0, 1, 3); the test expects the package codes for it
     std::string err;
 };
 
@@ -157,6 +157,19 @@ const ValidatorCase kCases[] = {
      kWa + "1st token differs by 1e-41, more than the tolerance: expected "
            "'0.000000000000000000000000000000000000001', but found "
            "'0.00000000000000000000000000000000000000101'\n"},
+    // Numbers are read correctly rounded, the short forms and the long ones alike: with a zero tolerance
+    // only texts of one double match.
+    {{"float_tolerance", "0"},
+     "0.1000000000000000055511151231257827 9007199254740993 10000000000000000000000 1e23 4.35",
+     "0.1 9007199254740992 1e22 100000000000000000000000 435e-2",
+     0,
+     "ok 5 tokens\n"},
+    {{"float_tolerance", "0"},
+     "0.10000000000000002",
+     "0.1",
+     1,
+     kWa + "1st token differs by 1.38778e-17, more than the tolerance: expected '0.1', but found "
+           "'0.10000000000000002'\n"},
     // Tokens longer than the read buffer.
     {{}, kLong + "b " + kLong, kLong + "b " + kLong, 0, "ok 2 tokens\n"},
     {{},
@@ -197,18 +210,21 @@ const ValidatorCase kCases[] = {
     {{"ignore_case"}, "1", "1", 3, "FAIL output validator flags: unknown flag 'ignore_case'\n"},
 };
 
+// Run as the package format runs it: input and answer named, the feedback directory third, the flags after
+// it, the output on standard input. Accepted exits 42, a wrong answer 43, a failure 3; the verdict line goes
+// to judgemessage.txt and standard error alike.
 TEST(DefaultOutputValidator, FollowsThePackageFormatRules) {
     for (const ValidatorCase& c : kCases) {
         const TempDir dir;
-        std::vector<std::string> args = {dir.write("in", ""), dir.write("out", c.output),
-                                         dir.write("ans", c.answer), "--"};
+        std::vector<std::string> args = {dir.write("in", ""), dir.write("ans", c.answer), dir.path() + "/"};
         args.insert(args.end(), c.flags.begin(), c.flags.end());
         const ChildResult r =
-            runProgram(std::string(DAZEZIR_CHECKERS_BIN_DIR) + "/default_output_validator", args);
+            runProgram(std::string(DAZEZIR_CHECKERS_BIN_DIR) + "/default_output_validator", args, c.output);
         const std::string what = ::testing::PrintToString(c.flags) + " output '" + c.output.substr(0, 80) +
                                  "' answer '" + c.answer.substr(0, 80) + "'";
         EXPECT_EQ(r.err, c.err) << what;
-        EXPECT_EQ(r.exitCode, c.exitCode) << what;
+        EXPECT_EQ(r.exitCode, c.exitCode == 0 ? 42 : c.exitCode == 1 ? 43 : c.exitCode) << what;
+        EXPECT_EQ(readFile(dir.file("judgemessage.txt")), c.err) << what;
     }
 }
 
