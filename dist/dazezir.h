@@ -1085,6 +1085,9 @@ public:
     // Appends to out at most room characters that are neither a line feed, a carriage return nor the end of
     // input.
     void takeLineRun(std::string&, size_t) {}
+    // Copies at most room characters before the end of input to out, counting the line feeds; returns how
+    // many.
+    size_t takeRawRun(char*, size_t) { return 0; }
 };
 
 // Reads a standard handle one getc at a time, so it never waits for more than the next character.
@@ -1313,6 +1316,8 @@ public:
     // A line that lies whole in the block ended by a line feed, with no carriage return and no end mark in
     // it, is found by the library's memchr, many bytes at a time.
     void takeLineRun(std::string& out, size_t room);
+    // The block's bytes up to its end or the first end mark, copied with memcpy.
+    size_t takeRawRun(char* out, size_t room);
 
     // The end of the run of bytes of the block from bufferPos on that are neither a carriage return nor
     // marked as the end: in that run a line feed ends a line whole, so the line reader finds a line with one
@@ -1436,6 +1441,27 @@ inline void BufferedFileInputStreamReader::takeLineRun(std::string& out, size_t 
         return;
     }
     takeRun(__dazezir_StopAtLineEnd(), room, &out);
+}
+
+// An end mark sits only on a byte 0xFF (see takeRun), so only those bytes are looked at.
+inline size_t BufferedFileInputStreamReader::takeRawRun(char* out, size_t room) {
+    if (bufferPos >= bufferEnd)
+        return 0;
+    const char* const start = buffer + bufferPos;
+    const char* const limit = start + std::min(size_t(bufferEnd - bufferPos), room);
+    const char* stop = start;
+    for (;;) {
+        const void* const mark = std::memchr(stop, 0xFF, size_t(limit - stop));
+        stop = mark == NULL ? limit : static_cast<const char*>(mark);
+        if (stop == limit || eofMarks[stop - buffer])
+            break;
+        stop++;
+    }
+    const size_t taken = size_t(stop - start);
+    std::memcpy(out, start, taken);
+    line += int(std::count(start, stop, '\n'));
+    bufferPos += int(taken);
+    return taken;
 }
 
 inline int BufferedFileInputStreamReader::plainRunEnd() {
@@ -5198,8 +5224,6 @@ DAZEZIR_INLINE void InStream::readEof() {
 // ---- framework/streams/token_readers.cpp ----
 // Tokens, words and lines: the text readers of InStream.
 
-#include <algorithm>
-#include <cstring>
 #include <new>
 
 namespace dazezir {
@@ -5515,8 +5539,8 @@ DAZEZIR_INLINE void InStream::nextLine() {
 
 namespace {
 
-// Copies raw characters from a reader of the exact class R: runs of the buffered reader's block in bulk,
-// every other character through its calls, until size are taken or the reader reports the end.
+// Copies raw characters from a reader of the exact class R: its raw runs in bulk, every other character
+// through its calls, until size are taken or the reader reports the end.
 struct TokenReaderRawChars {
     char* buffer;
     size_t size;
@@ -5525,39 +5549,15 @@ struct TokenReaderRawChars {
     template <typename R> void operator()(R* r) {
         typedef __dazezir_ReaderCalls<R> Calls;
         while (count < size) {
-            if (takeBlockRun(r))
+            const size_t taken = r->takeRawRun(buffer + count, size - count);
+            count += taken;
+            if (taken > 0)
                 continue;
             const int c = Calls::next(r);
             if (c == EOF_CHAR)
                 return;
             buffer[count++] = char(c);
         }
-    }
-
-    template <typename R> bool takeBlockRun(R*) { return false; }
-
-    // The block's bytes from bufferPos up to its end, the first end mark or the room left, whichever comes
-    // first, copied with memcpy. An end mark sits only on a byte 0xFF (see takeRun), so only those bytes are
-    // looked at; the line feeds taken are counted as takeRun counts them.
-    bool takeBlockRun(BufferedFileInputStreamReader* r) {
-        if (r->bufferPos >= r->bufferEnd)
-            return false;
-        const char* const start = r->buffer + r->bufferPos;
-        const char* const limit = start + std::min(size_t(r->bufferEnd - r->bufferPos), size - count);
-        const char* stop = start;
-        for (;;) {
-            const void* const mark = std::memchr(stop, 0xFF, size_t(limit - stop));
-            stop = mark == NULL ? limit : static_cast<const char*>(mark);
-            if (stop == limit || r->eofMarks[stop - r->buffer])
-                break;
-            stop++;
-        }
-        const size_t taken = size_t(stop - start);
-        std::memcpy(buffer + count, start, taken);
-        r->line += int(std::count(start, stop, '\n'));
-        r->bufferPos += int(taken);
-        count += taken;
-        return taken > 0;
     }
 };
 

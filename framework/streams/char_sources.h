@@ -64,6 +64,9 @@ public:
     // Appends to out at most room characters that are neither a line feed, a carriage return nor the end of
     // input.
     void takeLineRun(std::string&, size_t) {}
+    // Copies at most room characters before the end of input to out, counting the line feeds; returns how
+    // many.
+    size_t takeRawRun(char*, size_t) { return 0; }
 };
 
 // Reads a standard handle one getc at a time, so it never waits for more than the next character.
@@ -292,6 +295,8 @@ public:
     // A line that lies whole in the block ended by a line feed, with no carriage return and no end mark in
     // it, is found by the library's memchr, many bytes at a time.
     void takeLineRun(std::string& out, size_t room);
+    // The block's bytes up to its end or the first end mark, copied with memcpy.
+    size_t takeRawRun(char* out, size_t room);
 
     // The end of the run of bytes of the block from bufferPos on that are neither a carriage return nor
     // marked as the end: in that run a line feed ends a line whole, so the line reader finds a line with one
@@ -415,6 +420,27 @@ inline void BufferedFileInputStreamReader::takeLineRun(std::string& out, size_t 
         return;
     }
     takeRun(__dazezir_StopAtLineEnd(), room, &out);
+}
+
+// An end mark sits only on a byte 0xFF (see takeRun), so only those bytes are looked at.
+inline size_t BufferedFileInputStreamReader::takeRawRun(char* out, size_t room) {
+    if (bufferPos >= bufferEnd)
+        return 0;
+    const char* const start = buffer + bufferPos;
+    const char* const limit = start + std::min(size_t(bufferEnd - bufferPos), room);
+    const char* stop = start;
+    for (;;) {
+        const void* const mark = std::memchr(stop, 0xFF, size_t(limit - stop));
+        stop = mark == NULL ? limit : static_cast<const char*>(mark);
+        if (stop == limit || eofMarks[stop - buffer])
+            break;
+        stop++;
+    }
+    const size_t taken = size_t(stop - start);
+    std::memcpy(out, start, taken);
+    line += int(std::count(start, stop, '\n'));
+    bufferPos += int(taken);
+    return taken;
 }
 
 inline int BufferedFileInputStreamReader::plainRunEnd() {

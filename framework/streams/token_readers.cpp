@@ -1,8 +1,6 @@
 // Tokens, words and lines: the text readers of InStream.
 #include "streams/token_readers.h"
 
-#include <algorithm>
-#include <cstring>
 #include <new>
 
 namespace dazezir {
@@ -318,8 +316,8 @@ DAZEZIR_INLINE void InStream::nextLine() {
 
 namespace {
 
-// Copies raw characters from a reader of the exact class R: runs of the buffered reader's block in bulk,
-// every other character through its calls, until size are taken or the reader reports the end.
+// Copies raw characters from a reader of the exact class R: its raw runs in bulk, every other character
+// through its calls, until size are taken or the reader reports the end.
 struct TokenReaderRawChars {
     char* buffer;
     size_t size;
@@ -328,39 +326,15 @@ struct TokenReaderRawChars {
     template <typename R> void operator()(R* r) {
         typedef __dazezir_ReaderCalls<R> Calls;
         while (count < size) {
-            if (takeBlockRun(r))
+            const size_t taken = r->takeRawRun(buffer + count, size - count);
+            count += taken;
+            if (taken > 0)
                 continue;
             const int c = Calls::next(r);
             if (c == EOF_CHAR)
                 return;
             buffer[count++] = char(c);
         }
-    }
-
-    template <typename R> bool takeBlockRun(R*) { return false; }
-
-    // The block's bytes from bufferPos up to its end, the first end mark or the room left, whichever comes
-    // first, copied with memcpy. An end mark sits only on a byte 0xFF (see takeRun), so only those bytes are
-    // looked at; the line feeds taken are counted as takeRun counts them.
-    bool takeBlockRun(BufferedFileInputStreamReader* r) {
-        if (r->bufferPos >= r->bufferEnd)
-            return false;
-        const char* const start = r->buffer + r->bufferPos;
-        const char* const limit = start + std::min(size_t(r->bufferEnd - r->bufferPos), size - count);
-        const char* stop = start;
-        for (;;) {
-            const void* const mark = std::memchr(stop, 0xFF, size_t(limit - stop));
-            stop = mark == NULL ? limit : static_cast<const char*>(mark);
-            if (stop == limit || r->eofMarks[stop - r->buffer])
-                break;
-            stop++;
-        }
-        const size_t taken = size_t(stop - start);
-        std::memcpy(buffer + count, start, taken);
-        r->line += int(std::count(start, stop, '\n'));
-        r->bufferPos += int(taken);
-        count += taken;
-        return taken > 0;
     }
 };
 
