@@ -212,7 +212,8 @@ std::string __dazezir_toPrintableMessage(const std::string& message);
 #endif
 // ---- end of framework/run/verdicts.h ----
 // ---- framework/run/platform.h ----
-// The platform layer: console colours and untranslated handles, realised with what the platform offers.
+// The platform layer: console colours, untranslated handles, writes to a reader that is gone and the kind of
+// a named file, realised with what the platform offers.
 #ifndef DAZEZIR_RUN_PLATFORM_H
 #define DAZEZIR_RUN_PLATFORM_H
 
@@ -228,6 +229,15 @@ void __dazezir_setConsoleAttribute(unsigned short attribute);
 
 // Switches the handle's descriptor to untranslated mode where the C runtime translates line ends.
 void __dazezir_setUntranslatedMode(std::FILE* file);
+
+// Makes a write to a pipe whose reader is gone fail as a write error instead of ending the process: an
+// interactor outlives a contestant that exits or closes its input, and reads the end of its output.
+void ignoreBrokenPipe();
+
+// Whether something other than a regular file (a directory, a FIFO, a device) is at path. Asked before a
+// named stream is opened, which could wait for a writer forever (a FIFO) or read something that has no
+// size (a directory); false when nothing is there.
+bool existsAsNonRegularFile(const char* path);
 
 } // namespace dazezir
 
@@ -1996,15 +2006,19 @@ DAZEZIR_INLINE void __dazezir_fail(const std::string& message) {
 } // namespace dazezir
 // ---- end of framework/run/verdicts.cpp ----
 // ---- framework/run/platform.cpp ----
-// The platform layer: console colours and untranslated handles.
+// The platform layer: console colours, untranslated handles, broken pipes and the kind of a named file.
 
 #include <cstdlib>
+
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #else
+#include <csignal>
 #include <unistd.h>
 
 namespace dazezir {
@@ -2019,6 +2033,16 @@ DAZEZIR_INLINE void __dazezir_setConsoleAttribute(unsigned short attribute) {
 DAZEZIR_INLINE void __dazezir_setUntranslatedMode(std::FILE* file) {
     if (file != NULL)
         _setmode(_fileno(file), 0x8000);
+}
+
+// A write to a closed pipe fails with an error here; there is no signal to ignore.
+DAZEZIR_INLINE void ignoreBrokenPipe() {}
+
+DAZEZIR_INLINE bool existsAsNonRegularFile(const char* path) {
+    struct _stat64 info;
+    if (_stat64(path, &info) != 0)
+        return false;
+    return (info.st_mode & _S_IFMT) != _S_IFREG;
 }
 
 #else
@@ -2046,6 +2070,19 @@ DAZEZIR_INLINE void __dazezir_setConsoleAttribute(unsigned short attribute) {
 
 // Line ends are never translated here: every byte already reaches the reader unchanged.
 DAZEZIR_INLINE void __dazezir_setUntranslatedMode(std::FILE*) {}
+
+// With SIGPIPE ignored, a write to a pipe without a reader fails with EPIPE, which the standard streams
+// record as a write error.
+DAZEZIR_INLINE void ignoreBrokenPipe() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+DAZEZIR_INLINE bool existsAsNonRegularFile(const char* path) {
+    struct stat info;
+    if (stat(path, &info) != 0)
+        return false;
+    return !S_ISREG(info.st_mode);
+}
 
 #endif
 
@@ -3195,6 +3232,17 @@ void inStreamCloseBeforeInit(InStream& stream) {
                  std::string("Unexpected character '") + char(found) + "', but '" + expected + "' expected");
 }
 
+// Refuses a named stream that is not a regular file before anything opens it: a FIFO would block the open
+// (and the size probe would take its writer's data), and what a directory reads as depends on the
+// filesystem. The verdict is the one of a file that cannot be read in the stream's role.
+void inStreamRefuseNonRegularFile(InStream& in) {
+    if (!existsAsNonRegularFile(in.streamName.c_str()))
+        return;
+    const std::string role = in.mode == _output ? "Output" : in.mode == _answer ? "Answer" : "Input";
+    in.quits(in.mode == _output ? _pe : _fail,
+             role + " file is not a regular file: \"" + in.streamName + "\"");
+}
+
 } // namespace
 
 DAZEZIR_INLINE void __dazezir_set_binary(std::FILE* file) {
@@ -3241,6 +3289,7 @@ DAZEZIR_INLINE void InStream::init(std::string fileName, TMode mode) {
     streamName = fileName;
     standardHandle = false;
     this->mode = mode;
+    inStreamRefuseNonRegularFile(*this);
 
     std::ifstream probe(fileName.c_str(), std::ios_base::in | std::ios_base::binary);
     if (probe.is_open()) {
@@ -3279,6 +3328,7 @@ DAZEZIR_INLINE void InStream::reset(std::FILE* file) {
     if (opened || reader != NULL)
         close();
     if (!standardHandle) {
+        inStreamRefuseNonRegularFile(*this);
         file = std::fopen(streamName.c_str(), "rb");
         if (file == NULL) {
             if (mode == _output)
@@ -5120,6 +5170,7 @@ DAZEZIR_INLINE void registerInteraction(int argc, char* argv[]) {
     if (argc < 3 || argc > 6)
         quit(_fail, usagePrefix + interactorUsage + helpHint);
     takeResultSettings(argc, argv, interactorUsage);
+    ignoreBrokenPipe();
     inf.init(argv[1], _input);
     tout.open(argv[2], std::ios_base::out);
     if (tout.fail() || !tout.is_open())

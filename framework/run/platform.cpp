@@ -1,13 +1,17 @@
-// The platform layer: console colours and untranslated handles.
+// The platform layer: console colours, untranslated handles, broken pipes and the kind of a named file.
 #include "run/platform.h"
 
 #include <cstdlib>
+
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #else
+#include <csignal>
 #include <unistd.h>
 
 namespace dazezir {
@@ -22,6 +26,16 @@ DAZEZIR_INLINE void __dazezir_setConsoleAttribute(unsigned short attribute) {
 DAZEZIR_INLINE void __dazezir_setUntranslatedMode(std::FILE* file) {
     if (file != NULL)
         _setmode(_fileno(file), 0x8000);
+}
+
+// A write to a closed pipe fails with an error here; there is no signal to ignore.
+DAZEZIR_INLINE void ignoreBrokenPipe() {}
+
+DAZEZIR_INLINE bool existsAsNonRegularFile(const char* path) {
+    struct _stat64 info;
+    if (_stat64(path, &info) != 0)
+        return false;
+    return (info.st_mode & _S_IFMT) != _S_IFREG;
 }
 
 #else
@@ -49,6 +63,19 @@ DAZEZIR_INLINE void __dazezir_setConsoleAttribute(unsigned short attribute) {
 
 // Line ends are never translated here: every byte already reaches the reader unchanged.
 DAZEZIR_INLINE void __dazezir_setUntranslatedMode(std::FILE*) {}
+
+// With SIGPIPE ignored, a write to a pipe without a reader fails with EPIPE, which the standard streams
+// record as a write error.
+DAZEZIR_INLINE void ignoreBrokenPipe() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+DAZEZIR_INLINE bool existsAsNonRegularFile(const char* path) {
+    struct stat info;
+    if (stat(path, &info) != 0)
+        return false;
+    return !S_ISREG(info.st_mode);
+}
 
 #endif
 

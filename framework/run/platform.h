@@ -1,4 +1,5 @@
-// The platform layer: console colours and untranslated handles, realised with what the platform offers.
+// The platform layer: console colours, untranslated handles, writes to a reader that is gone and the kind of
+// a named file, realised with what the platform offers.
 #ifndef DAZEZIR_RUN_PLATFORM_H
 #define DAZEZIR_RUN_PLATFORM_H
 
@@ -15,6 +16,15 @@ void __dazezir_setConsoleAttribute(unsigned short attribute);
 
 // Switches the handle's descriptor to untranslated mode where the C runtime translates line ends.
 void __dazezir_setUntranslatedMode(std::FILE* file);
+
+// Makes a write to a pipe whose reader is gone fail as a write error instead of ending the process: an
+// interactor outlives a contestant that exits or closes its input, and reads the end of its output.
+void ignoreBrokenPipe();
+
+// Whether something other than a regular file (a directory, a FIFO, a device) is at path. Asked before a
+// named stream is opened, which could wait for a writer forever (a FIFO) or read something that has no
+// size (a directory); false when nothing is there.
+bool existsAsNonRegularFile(const char* path);
 
 } // namespace dazezir
 

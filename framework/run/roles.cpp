@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "run/help_screen.h"
+#include "run/platform.h"
 #include "run/result_file.h"
 #include "streams/in_stream.h"
 #include "streams/numbers.h"
@@ -104,6 +105,7 @@ DAZEZIR_INLINE void registerInteraction(int argc, char* argv[]) {
     if (argc < 3 || argc > 6)
         quit(_fail, usagePrefix + interactorUsage + helpHint);
     takeResultSettings(argc, argv, interactorUsage);
+    ignoreBrokenPipe();
     inf.init(argv[1], _input);
     tout.open(argv[2], std::ios_base::out);
     if (tout.fail() || !tout.is_open())
