@@ -431,8 +431,8 @@ std::string __dazezir_toPrintableMessage(const std::string& message);
 #endif
 // ---- end of framework/run/verdicts.h ----
 // ---- framework/run/platform.h ----
-// The platform layer: console colours, untranslated handles, and the few file-system and handle calls the
-// judge profiles need, realised with what the platform offers.
+// The platform layer: console colours, untranslated handles, writes to a reader that is gone, the kind of a
+// named file, and the few handle calls the judge profiles need, realised with what the platform offers.
 #ifndef DAZEZIR_RUN_PLATFORM_H
 #define DAZEZIR_RUN_PLATFORM_H
 
@@ -456,8 +456,14 @@ bool __dazezir_isDirectory(const char* path);
 // after file itself is reopened elsewhere; NULL when no duplicate can be made.
 std::FILE* __dazezir_duplicateForWriting(std::FILE* file);
 
-// Lets a write to a pipe or FIFO whose reader has gone fail with an error instead of ending the process.
-void __dazezir_ignoreBrokenPipe();
+// Makes a write to a pipe whose reader is gone fail as a write error instead of ending the process: an
+// interactor outlives a contestant that exits or closes its input, and reads the end of its output.
+void ignoreBrokenPipe();
+
+// Whether something other than a regular file (a directory, a FIFO, a device) is at path. Asked before a
+// named stream is opened, which could wait for a writer forever (a FIFO) or read something that has no
+// size (a directory); false when nothing is there.
+bool existsAsNonRegularFile(const char* path);
 
 } // namespace dazezir
 
@@ -3188,10 +3194,14 @@ DAZEZIR_INLINE void __dazezir_fail(const std::string& message) {
 } // namespace dazezir
 // ---- end of framework/run/verdicts.cpp ----
 // ---- framework/run/platform.cpp ----
-// The platform layer: console colours, untranslated handles, directories and duplicated handles.
+// The platform layer: console colours, untranslated handles, broken pipes, the kind of a named file,
+// directories and duplicated handles.
 
 #include <csignal>
 #include <cstdlib>
+#include <sys/stat.h>
+#include <sys/types.h>
+
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -3200,6 +3210,7 @@ DAZEZIR_INLINE void __dazezir_fail(const std::string& message) {
 #include <io.h>
 #include <windows.h>
 #else
+#include <csignal>
 #include <unistd.h>
 #endif
 
@@ -3226,7 +3237,15 @@ DAZEZIR_INLINE std::FILE* __dazezir_duplicateForWriting(std::FILE* file) {
     return descriptor < 0 ? NULL : _fdopen(descriptor, "w");
 }
 
-DAZEZIR_INLINE void __dazezir_ignoreBrokenPipe() {}
+// A write to a closed pipe fails with an error here; there is no signal to ignore.
+DAZEZIR_INLINE void ignoreBrokenPipe() {}
+
+DAZEZIR_INLINE bool existsAsNonRegularFile(const char* path) {
+    struct _stat64 info;
+    if (_stat64(path, &info) != 0)
+        return false;
+    return (info.st_mode & _S_IFMT) != _S_IFREG;
+}
 
 #else
 
@@ -3264,8 +3283,17 @@ DAZEZIR_INLINE std::FILE* __dazezir_duplicateForWriting(std::FILE* file) {
     return descriptor < 0 ? NULL : fdopen(descriptor, "w");
 }
 
-DAZEZIR_INLINE void __dazezir_ignoreBrokenPipe() {
+// With SIGPIPE ignored, a write to a pipe without a reader fails with EPIPE, which the standard streams
+// record as a write error.
+DAZEZIR_INLINE void ignoreBrokenPipe() {
     std::signal(SIGPIPE, SIG_IGN);
+}
+
+DAZEZIR_INLINE bool existsAsNonRegularFile(const char* path) {
+    struct stat info;
+    if (stat(path, &info) != 0)
+        return false;
+    return !S_ISREG(info.st_mode);
 }
 
 #endif
@@ -4986,6 +5014,17 @@ void inStreamCloseBeforeInit(InStream& stream) {
                  std::string("Unexpected character '") + char(found) + "', but '" + expected + "' expected");
 }
 
+// Refuses a named stream that is not a regular file before anything opens it: a FIFO would block the open
+// (and the size probe would take its writer's data), and what a directory reads as depends on the
+// filesystem. The verdict is the one of a file that cannot be read in the stream's role.
+void inStreamRefuseNonRegularFile(InStream& in) {
+    if (!existsAsNonRegularFile(in.streamName.c_str()))
+        return;
+    const std::string role = in.mode == _output ? "Output" : in.mode == _answer ? "Answer" : "Input";
+    in.quits(in.mode == _output ? _pe : _fail,
+             role + " file is not a regular file: \"" + in.streamName + "\"");
+}
+
 } // namespace
 
 DAZEZIR_INLINE void __dazezir_set_binary(std::FILE* file) {
@@ -5032,6 +5071,7 @@ DAZEZIR_INLINE void InStream::init(std::string fileName, TMode mode) {
     streamName = fileName;
     standardHandle = false;
     this->mode = mode;
+    inStreamRefuseNonRegularFile(*this);
 
     std::ifstream probe(fileName.c_str(), std::ios_base::in | std::ios_base::binary);
     if (probe.is_open()) {
@@ -5082,6 +5122,7 @@ DAZEZIR_INLINE void InStream::reset(std::FILE* file) {
     if (opened || reader != NULL)
         close();
     if (!standardHandle) {
+        inStreamRefuseNonRegularFile(*this);
         file = std::fopen(streamName.c_str(), "rb");
         if (file == NULL) {
             if (mode == _output)
@@ -6526,6 +6567,11 @@ DAZEZIR_INLINE void InStream::xmlSafeWrite(std::FILE* file, const char* msg) {
         case '"':
             std::fprintf(file, "%s", "&quot;");
             break;
+        case '\x98':
+            // The one byte windows-1251 leaves undefined: written as the replacement character, so that the
+            // file stays well-formed whatever the contestant printed.
+            std::fprintf(file, "%s", "&#xFFFD;");
+            break;
         default:
             std::fprintf(file, "%c", (unsigned char)*p < 32 ? '.' : *p);
             break;
@@ -6540,15 +6586,25 @@ namespace {
     stream.quit(_fail, "Can not write to the result file");
 }
 
+// How a score that is not a finite number reads in the refusal; NULL for a finite score.
+const char* nonFiniteScoreName(double points) {
+    if (points != points)
+        return "NaN";
+    if (points > DBL_MAX)
+        return "infinity";
+    return points < -DBL_MAX ? "-infinity" : NULL;
+}
+
 // The opening element of the XML form; a points verdict without a finite score is refused.
 void writeOpeningElement(InStream& stream, std::FILE* file, TResult result) {
     if (result > 15) {
         std::fprintf(file, "<result outcome = \"%s\" pctype = \"%d\">", outcomes[16].c_str(),
                      int(result) - _partially);
     } else if (result == _points) {
-        if (__dazezir_points > DBL_MAX) {
+        const char* const nonFinite = nonFiniteScoreName(__dazezir_points);
+        if (nonFinite != NULL) {
             std::fclose(file);
-            stream.quit(_fail, "Expected points, but infinity found");
+            stream.quits(_fail, std::string("Expected points, but ") + nonFinite + " found");
         }
         const std::string points = __dazezir_scoreText(__dazezir_points);
         std::fprintf(file, "<result outcome = \"%s\" points = \"%s\">", outcomes[_points].c_str(),
@@ -7336,7 +7392,6 @@ void registerPackageInteractor(int argc, char* argv[]) {
 void registerCmsInteractor(int argc, char* argv[]) {
     if (argc < 3)
         quit(_fail, usagePrefix + cmsManagerUsage);
-    __dazezir_ignoreBrokenPipe();
     inf.init(stdin, _input);
     std::fflush(stdout);
     __dazezir_outcomeFile = __dazezir_duplicateForWriting(stdout);
@@ -7458,6 +7513,9 @@ DAZEZIR_INLINE void registerInteraction(int argc, char* argv[]) {
     beginRegistration(_interactor);
     if (argc > 1 && equals(argv[1], "--help"))
         __dazezir_help();
+    // A contestant that exits or closes its input must not end the interactor through a broken pipe: the
+    // next read reports the end of its output instead.
+    ignoreBrokenPipe();
     switch (judgeProfile) {
     case _packageProfile:
         registerPackageInteractor(argc, argv);

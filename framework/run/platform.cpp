@@ -1,8 +1,12 @@
-// The platform layer: console colours, untranslated handles, directories and duplicated handles.
+// The platform layer: console colours, untranslated handles, broken pipes, the kind of a named file,
+// directories and duplicated handles.
 #include "run/platform.h"
 
 #include <csignal>
 #include <cstdlib>
+#include <sys/stat.h>
+#include <sys/types.h>
+
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -11,6 +15,7 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <csignal>
 #include <unistd.h>
 #endif
 
@@ -37,7 +42,15 @@ DAZEZIR_INLINE std::FILE* __dazezir_duplicateForWriting(std::FILE* file) {
     return descriptor < 0 ? NULL : _fdopen(descriptor, "w");
 }
 
-DAZEZIR_INLINE void __dazezir_ignoreBrokenPipe() {}
+// A write to a closed pipe fails with an error here; there is no signal to ignore.
+DAZEZIR_INLINE void ignoreBrokenPipe() {}
+
+DAZEZIR_INLINE bool existsAsNonRegularFile(const char* path) {
+    struct _stat64 info;
+    if (_stat64(path, &info) != 0)
+        return false;
+    return (info.st_mode & _S_IFMT) != _S_IFREG;
+}
 
 #else
 
@@ -75,8 +88,17 @@ DAZEZIR_INLINE std::FILE* __dazezir_duplicateForWriting(std::FILE* file) {
     return descriptor < 0 ? NULL : fdopen(descriptor, "w");
 }
 
-DAZEZIR_INLINE void __dazezir_ignoreBrokenPipe() {
+// With SIGPIPE ignored, a write to a pipe without a reader fails with EPIPE, which the standard streams
+// record as a write error.
+DAZEZIR_INLINE void ignoreBrokenPipe() {
     std::signal(SIGPIPE, SIG_IGN);
+}
+
+DAZEZIR_INLINE bool existsAsNonRegularFile(const char* path) {
+    struct stat info;
+    if (stat(path, &info) != 0)
+        return false;
+    return !S_ISREG(info.st_mode);
 }
 
 #endif

@@ -1,5 +1,5 @@
-// The platform layer: console colours, untranslated handles, and the few file-system and handle calls the
-// judge profiles need, realised with what the platform offers.
+// The platform layer: console colours, untranslated handles, writes to a reader that is gone, the kind of a
+// named file, and the few handle calls the judge profiles need, realised with what the platform offers.
 #ifndef DAZEZIR_RUN_PLATFORM_H
 #define DAZEZIR_RUN_PLATFORM_H
 
@@ -24,8 +24,14 @@ bool __dazezir_isDirectory(const char* path);
 // after file itself is reopened elsewhere; NULL when no duplicate can be made.
 std::FILE* __dazezir_duplicateForWriting(std::FILE* file);
 
-// Lets a write to a pipe or FIFO whose reader has gone fail with an error instead of ending the process.
-void __dazezir_ignoreBrokenPipe();
+// Makes a write to a pipe whose reader is gone fail as a write error instead of ending the process: an
+// interactor outlives a contestant that exits or closes its input, and reads the end of its output.
+void ignoreBrokenPipe();
+
+// Whether something other than a regular file (a directory, a FIFO, a device) is at path. Asked before a
+// named stream is opened, which could wait for a writer forever (a FIFO) or read something that has no
+// size (a directory); false when nothing is there.
+bool existsAsNonRegularFile(const char* path);
 
 } // namespace dazezir
 

@@ -23,6 +23,11 @@ DAZEZIR_INLINE void InStream::xmlSafeWrite(std::FILE* file, const char* msg) {
         case '"':
             std::fprintf(file, "%s", "&quot;");
             break;
+        case '\x98':
+            // The one byte windows-1251 leaves undefined: written as the replacement character, so that the
+            // file stays well-formed whatever the contestant printed.
+            std::fprintf(file, "%s", "&#xFFFD;");
+            break;
         default:
             std::fprintf(file, "%c", (unsigned char)*p < 32 ? '.' : *p);
             break;
@@ -37,15 +42,25 @@ namespace {
     stream.quit(_fail, "Can not write to the result file");
 }
 
+// How a score that is not a finite number reads in the refusal; NULL for a finite score.
+const char* nonFiniteScoreName(double points) {
+    if (points != points)
+        return "NaN";
+    if (points > DBL_MAX)
+        return "infinity";
+    return points < -DBL_MAX ? "-infinity" : NULL;
+}
+
 // The opening element of the XML form; a points verdict without a finite score is refused.
 void writeOpeningElement(InStream& stream, std::FILE* file, TResult result) {
     if (result > 15) {
         std::fprintf(file, "<result outcome = \"%s\" pctype = \"%d\">", outcomes[16].c_str(),
                      int(result) - _partially);
     } else if (result == _points) {
-        if (__dazezir_points > DBL_MAX) {
+        const char* const nonFinite = nonFiniteScoreName(__dazezir_points);
+        if (nonFinite != NULL) {
             std::fclose(file);
-            stream.quit(_fail, "Expected points, but infinity found");
+            stream.quits(_fail, std::string("Expected points, but ") + nonFinite + " found");
         }
         const std::string points = __dazezir_scoreText(__dazezir_points);
         std::fprintf(file, "<result outcome = \"%s\" points = \"%s\">", outcomes[_points].c_str(),

@@ -175,7 +175,6 @@ void registerPackageInteractor(int argc, char* argv[]) {
 void registerCmsInteractor(int argc, char* argv[]) {
     if (argc < 3)
         quit(_fail, usagePrefix + cmsManagerUsage);
-    __dazezir_ignoreBrokenPipe();
     inf.init(stdin, _input);
     std::fflush(stdout);
     __dazezir_outcomeFile = __dazezir_duplicateForWriting(stdout);
@@ -297,6 +296,9 @@ DAZEZIR_INLINE void registerInteraction(int argc, char* argv[]) {
     beginRegistration(_interactor);
     if (argc > 1 && equals(argv[1], "--help"))
         __dazezir_help();
+    // A contestant that exits or closes its input must not end the interactor through a broken pipe: the
+    // next read reports the end of its output instead.
+    ignoreBrokenPipe();
     switch (judgeProfile) {
     case _packageProfile:
         registerPackageInteractor(argc, argv);

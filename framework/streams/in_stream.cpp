@@ -69,6 +69,17 @@ void inStreamCloseBeforeInit(InStream& stream) {
                  std::string("Unexpected character '") + char(found) + "', but '" + expected + "' expected");
 }
 
+// Refuses a named stream that is not a regular file before anything opens it: a FIFO would block the open
+// (and the size probe would take its writer's data), and what a directory reads as depends on the
+// filesystem. The verdict is the one of a file that cannot be read in the stream's role.
+void inStreamRefuseNonRegularFile(InStream& in) {
+    if (!existsAsNonRegularFile(in.streamName.c_str()))
+        return;
+    const std::string role = in.mode == _output ? "Output" : in.mode == _answer ? "Answer" : "Input";
+    in.quits(in.mode == _output ? _pe : _fail,
+             role + " file is not a regular file: \"" + in.streamName + "\"");
+}
+
 } // namespace
 
 DAZEZIR_INLINE void __dazezir_set_binary(std::FILE* file) {
@@ -115,6 +126,7 @@ DAZEZIR_INLINE void InStream::init(std::string fileName, TMode mode) {
     streamName = fileName;
     standardHandle = false;
     this->mode = mode;
+    inStreamRefuseNonRegularFile(*this);
 
     std::ifstream probe(fileName.c_str(), std::ios_base::in | std::ios_base::binary);
     if (probe.is_open()) {
@@ -165,6 +177,7 @@ DAZEZIR_INLINE void InStream::reset(std::FILE* file) {
     if (opened || reader != NULL)
         close();
     if (!standardHandle) {
+        inStreamRefuseNonRegularFile(*this);
         file = std::fopen(streamName.c_str(), "rb");
         if (file == NULL) {
             if (mode == _output)

@@ -5,7 +5,7 @@
 //   configuration: bits 0-1 the source (0 standard input, 1 a named file, 2 a string, 3 a named file that
 //   does not exist); bit 2 strict rules (on standard input through the validator's registration); bits 3-4
 //   the stream's role (0 and 3 the test input, 1 the contestant's output, 2 the jury's answer); bit 5 a
-//   token length limit of 16; bit 6 a file size limit of 64 bytes; bit 7 readEof after the program.
+//   token and line length limit of 16; bit 6 a file size limit of 64 bytes; bit 7 readEof after the program.
 //   operations: bits 0-4 the operation (tokensRunOperation), bits 5-7 its argument.
 // The operations run in a cycle until the stream is at its end (then one more runs) or 4096 have run. A
 // reading failure ends the run with a verdict.
@@ -30,8 +30,9 @@ void tokensCheckToken(const std::string& token, int lengthLimit) {
     FUZZ_CHECK(token.find_first_of(" \t\r\n") == std::string::npos);
 }
 
-// What a line reader returned: never a line feed.
-void tokensCheckLine(const std::string& line) {
+// What a line reader returned: never a line feed, never more characters than the line length limit.
+void tokensCheckLine(const std::string& line, int lengthLimit) {
+    FUZZ_CHECK(line.size() <= size_t(lengthLimit));
     FUZZ_CHECK(line.find('\n') == std::string::npos);
 }
 
@@ -41,10 +42,10 @@ void tokensCheckTokens(const std::vector<std::string>& tokens, int size, int len
         tokensCheckToken(tokens[i], lengthLimit);
 }
 
-void tokensCheckLines(const std::vector<std::string>& lines, int size) {
+void tokensCheckLines(const std::vector<std::string>& lines, int size, int lengthLimit) {
     FUZZ_CHECK(lines.size() == size_t(size));
     for (size_t i = 0; i < lines.size(); i++)
-        tokensCheckLine(lines[i]);
+        tokensCheckLine(lines[i], lengthLimit);
 }
 
 // Runs one operation; lastTaken is the last character taken by nextChar or readChar, for unreadChar, and
@@ -79,17 +80,17 @@ void tokensRunOperation(InStream& in, unsigned char operation, int& lastTaken, b
         FUZZ_CHECK(p.matches(buffer));
         break;
     case 6:
-        tokensCheckLine(in.readLine());
+        tokensCheckLine(in.readLine(), in.lineLengthLimit);
         break;
     case 7:
-        tokensCheckLine(in.readString());
+        tokensCheckLine(in.readString(), in.lineLengthLimit);
         break;
     case 8:
         FUZZ_CHECK(p.matches(in.readLine(ptrn, name)));
         break;
     case 9:
         in.readLineTo(buffer);
-        tokensCheckLine(buffer);
+        tokensCheckLine(buffer, in.lineLengthLimit);
         break;
     case 10:
         in.readStringTo(buffer, p, name);
@@ -102,10 +103,10 @@ void tokensRunOperation(InStream& in, unsigned char operation, int& lastTaken, b
         tokensCheckTokens(in.readTokens(size, p, name, argument - 3), size, limit);
         break;
     case 13:
-        tokensCheckLines(in.readLines(size), size);
+        tokensCheckLines(in.readLines(size), size, in.lineLengthLimit);
         break;
     case 14:
-        tokensCheckLines(in.readStrings(size, ptrn, name, argument), size);
+        tokensCheckLines(in.readStrings(size, ptrn, name, argument), size, in.lineLengthLimit);
         break;
     case 15:
         in.nextLine();
@@ -216,8 +217,10 @@ int main(int argc, char* argv[]) {
             stream = &global;
         }
     }
-    if (configuration & 32)
+    if (configuration & 32) {
         stream->tokenLengthLimit = 16;
+        stream->lineLengthLimit = 16;
+    }
 
     int lastTaken = 'a';
     bool resetDone = false;

@@ -6,6 +6,7 @@
 #include "support/temp_files.h"
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -178,6 +179,66 @@ TEST_P(Roles, MissingFilesOfACheckerAreReportedByRole) {
         const ChildResult r = runProgram(program("role_checker"), c.args);
         EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_EQ(r.err, c.err);
+    }
+}
+
+// A FIFO or a directory named as a file is refused at once, with the verdict of a file that cannot be read
+// in that role, the same on every filesystem. Run under timeout: a FIFO used to block in its open.
+TEST_P(Roles, NamedFilesThatAreNotRegularFilesAreRefusedByRole) {
+    const std::string in = dir.write("in.txt", "compare\n");
+    const std::string out = dir.write("out.txt", "5\n");
+    const std::string answer = dir.write("ans.txt", "5\n");
+    const std::string fifo = dir.file("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string directory = dir.path();
+    for (const std::string& odd : {fifo, directory}) {
+        const struct {
+            std::vector<std::string> args;
+            int exitCode;
+            std::string err;
+        } cases[] = {
+            {{in, odd, answer},
+             2,
+             "wrong output format Output file is not a regular file: \"" + odd + "\"\n"},
+            {{in, out, odd}, 3, "FAIL Answer file is not a regular file: \"" + odd + "\"\n"},
+            {{odd, out, answer}, 3, "FAIL Input file is not a regular file: \"" + odd + "\"\n"},
+        };
+        for (const auto& c : cases) {
+            std::vector<std::string> args = {"10", program("role_checker")};
+            args.insert(args.end(), c.args.begin(), c.args.end());
+            const ChildResult r = runProgram("/usr/bin/timeout", args);
+            EXPECT_EQ(r.exitCode, c.exitCode) << r;
+            EXPECT_EQ(r.err, c.err);
+        }
+    }
+}
+
+// A contestant that exits, closes its input or dies in the middle of a line never takes the interactor with
+// it: writes to it fail quietly, the next read finds the end of its output, and the result file and the
+// test-output file are written whole.
+TEST_P(Roles, InteractorOutlivesAContestantThatGoesAway) {
+    const std::string in = dir.write("in.txt", "1\n");
+    const struct {
+        const char* name;
+        const char* script;
+        std::string testOutput;
+    } cases[] = {
+        {"exits at once", "exit 0", ""},
+        {"closes its input", "read n; exec 0<&-; echo 7; echo 8; sleep 1", "7\n8\n"},
+        {"dies mid-line", "read n; echo 7; read m; printf 12; kill -KILL $$", "7\n12\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = runInteraction(program("echo_interactor"),
+                                      {in, dir.file("tout.txt"), in, dir.file("result.xml"), "-appes"},
+                                      "/bin/sh", {"-c", c.script});
+        EXPECT_EQ(r.first.signal, 0) << r.first;
+        EXPECT_EQ(r.first.exitCode, 2) << r.first;
+        EXPECT_EQ(r.first.err, kSeeFile);
+        EXPECT_EQ(readFile(dir.file("result.xml")),
+                  "<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"presentation-error\">"
+                  "Unexpected end of file - int32 expected</result>\n");
+        EXPECT_EQ(readFile(dir.file("tout.txt")), c.testOutput);
     }
 }
 

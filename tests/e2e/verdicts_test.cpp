@@ -97,6 +97,10 @@ const VerdictCase kCases[] = {
      kXmlHead + "<result outcome = \"points\" points = \"5.0\">5</result>\n"},
     {"XmlRefusesInfinitePoints", "points-none", kXml, 3, kSeeFile,
      kXmlHead + "<result outcome = \"fail\">Expected points, but infinity found</result>\n"},
+    {"XmlRefusesNaNPoints", "points-nan", kXml, 3, kSeeFile,
+     kXmlHead + "<result outcome = \"fail\">Expected points, but NaN found</result>\n"},
+    {"XmlRefusesMinusInfinitePoints", "points-minus-infinity", kXml, 3, kSeeFile,
+     kXmlHead + "<result outcome = \"fail\">Expected points, but -infinity found</result>\n"},
     {"XmlAccepted", "testcase-ok-7", kXml, 0, kSeeFile,
      kXmlHead + "<result outcome = \"accepted\"> (7 test cases)</result>\n"},
     {"XmlFailure", "unopened-fail", kXml, 3, kSeeFile,
@@ -154,6 +158,26 @@ TEST_P(ResultFileFailures, VtosOfDoublesIgnoresTheProgramsLocale) {
     const ChildResult r = runProgram(binaryFor(GetParam()), {"vtos-locale"});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "1234.5\n");
+}
+
+// Whatever bytes the message holds, an XML parser reads the XML result file, and reads the message as
+// written: the context marks 0x0B and 0x11 as parentheses, other control bytes as '.', the byte 0x98
+// (undefined in windows-1251) as U+FFFD, every other byte decoded.
+TEST_P(ResultFileFailures, XmlResultFileIsWellFormedForEveryByte) {
+    TempDir dir;
+    const ChildResult r = runProgram(binaryFor(GetParam()), {"every-byte", dir.file("result.xml"), "xml"});
+    EXPECT_EQ(r.exitCode, 1) << r;
+    const std::string script =
+        "import sys, xml.dom.minidom\n"
+        "document = xml.dom.minidom.parse(sys.argv[1])\n"
+        "text = document.documentElement.firstChild.data\n"
+        "expected = ''.join('(' if c == 11 else ')' if c == 17 else '.' if c < 32 else '\\ufffd' if c == "
+        "0x98 else "
+        "bytes([c]).decode('cp1251') for c in range(1, 256))\n"
+        "sys.stdout.write('same' if text == expected else 'differs: ' + ascii(text))\n";
+    const ChildResult parsed = runProgram("/usr/bin/python3", {"-c", script, dir.file("result.xml")});
+    EXPECT_EQ(parsed.exitCode, 0) << parsed;
+    EXPECT_EQ(parsed.out, "same") << parsed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, ResultFileFailures, ::testing::Values("", "_single"));

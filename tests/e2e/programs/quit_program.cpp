@@ -3,6 +3,7 @@
 // starts with "unopened-", ouf plays a checker's contestant output (with nothing left to read).
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <locale>
 #include <map>
 #include <string>
@@ -115,6 +116,15 @@ std::map<std::string, Scenario> scenarios() {
     };
     all["ebf-fail"] = [] { expectedButFound(_fail, 1.0f, 2.0f, "case"); };
     all["ebf-long-double"] = [] { expectedButFound(_pe, (long double)0.25, (long double)-1, ""); };
+    all["points-nan"] = [] { quitp(std::numeric_limits<double>::quiet_NaN(), "nan"); };
+    all["points-minus-infinity"] = [] { quitp(-std::numeric_limits<double>::infinity(), "-inf"); };
+    // Every byte from 1 to 255 in the message: in the XML form, each must leave the file well-formed.
+    all["every-byte"] = [] {
+        std::string message;
+        for (int c = 1; c < 256; c++)
+            message += char(c);
+        quit(_wa, message);
+    };
     all["xml-escape"] = [] {
         setTestCase(2);
         quit(_wa, "a<b>&\"c'\td\xE9");
