@@ -183,7 +183,9 @@ TEST_P(Roles, MissingFilesOfACheckerAreReportedByRole) {
 }
 
 // A FIFO or a directory named as a file is refused at once, with the verdict of a file that cannot be read
-// in that role, the same on every filesystem. Run under timeout: a FIFO used to block in its open.
+// in that role, the same on every filesystem. Run under timeout: a FIFO used to block in its open. (A
+// directory as the third argument is the feedback directory of the problem-package convention, tested with
+// the judge profiles.)
 TEST_P(Roles, NamedFilesThatAreNotRegularFilesAreRefusedByRole) {
     const std::string in = dir.write("in.txt", "compare\n");
     const std::string out = dir.write("out.txt", "5\n");
@@ -204,6 +206,8 @@ TEST_P(Roles, NamedFilesThatAreNotRegularFilesAreRefusedByRole) {
             {{odd, out, answer}, 3, "FAIL Input file is not a regular file: \"" + odd + "\"\n"},
         };
         for (const auto& c : cases) {
+            if (odd == directory && c.args[2] == odd)
+                continue;
             std::vector<std::string> args = {"10", program("role_checker")};
             args.insert(args.end(), c.args.begin(), c.args.end());
             const ChildResult r = runProgram("/usr/bin/timeout", args);
