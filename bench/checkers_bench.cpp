@@ -95,7 +95,12 @@ double best(const std::function<double()>& once) {
 // validator (the output on standard input, a feedback directory third, accepted with exit code 42).
 double runChecker(const std::string& name, const std::string& output, const std::string& answer,
                   const std::vector<std::string>& extra, bool packageWay = false) {
-    std::vector<std::string> args = {std::string(DAZEZIR_CHECKERS_DIR) + "/" + name, "/dev/null"};
+    // The input file: an empty regular file beside the data (named streams must be regular files).
+    const std::string input = std::filesystem::path(output).parent_path().string() + "/empty_input.txt";
+    std::FILE* empty = std::fopen(input.c_str(), "w");
+    if (empty != nullptr)
+        std::fclose(empty);
+    std::vector<std::string> args = {std::string(DAZEZIR_CHECKERS_DIR) + "/" + name, input};
     if (packageWay)
         args.insert(args.end(), {answer, std::filesystem::path(output).parent_path().string() + "/"});
     else
