@@ -11,6 +11,7 @@
 #define DAZEZIR_SINGLE_HEADER_H
 #if !defined(DAZEZIR_IMPLEMENTATION) && !defined(DAZEZIR_INLINE)
 #define DAZEZIR_INLINE inline
+#define DAZEZIR_ONE_FILE_PROGRAM
 #endif
 // ---- framework/dazezir.h ----
 // dazezir: a framework for contest test tooling (generators, validators, checkers, interactors).
@@ -57,7 +58,8 @@
 
 // How the framework's out-of-line functions are defined. The modular library compiles each of them once; the
 // single file (dist/dazezir.h) defines them inline, so that a one-file program generates code only for what
-// it uses (see the top of that file for its modes).
+// it uses (see the top of that file for its modes). There it also defines DAZEZIR_ONE_FILE_PROGRAM, which
+// leaves out the code of the judge profiles the program cannot be in (run/delivery.h).
 #ifndef DAZEZIR_INLINE
 #define DAZEZIR_INLINE
 #endif
@@ -2243,6 +2245,12 @@ extern VerdictCause verdictCause;
 // is compiled; native when none is defined.
 TJudgeProfile builtJudgeProfile();
 
+// Whether the code of the profile is compiled. A one-file program compiles only the profiles it can be in:
+// the one its macros select, the native one (which a program that never registers keeps) and, when it is
+// built native, the problem-package one (a checker or interactor given a feedback directory); the code of
+// the others is left unreferenced. The prebuilt library holds every profile.
+bool profileCompiled(TJudgeProfile profile);
+
 // Sends the reported verdict (word, colour and message as the quit sequence chose them) to the channels of
 // the profile in force. A channel that cannot be written restarts the quit sequence on stream with _fail.
 void __dazezir_deliverVerdict(InStream& stream, TResult result, const std::string& word, unsigned short color,
@@ -2418,6 +2426,10 @@ public:
 };
 
 extern DazezirFinalizeGuard dazezirFinalizeGuard;
+
+// What the guard calls at exit to write the validator's overview log: NULL until a validator registers. Only
+// the validator's registration refers to the log, so other programs do not compile it.
+extern void (*overviewLogWriter)();
 
 // The guard's count of readEof calls, as the streams' readEof hook (streamReadEofHook).
 void countReadEofForGuard(InStream& stream);
@@ -2776,7 +2788,7 @@ DAZEZIR_INLINE std::string lowerCase(std::string s) {
 
 namespace {
 
-bool isTrimmedBlank(char c) {
+DAZEZIR_INLINE bool isTrimmedBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
@@ -2853,7 +2865,7 @@ namespace {
 
 // Inserting a null text puts the stream into its failed state (and writes nothing further), as the standard
 // streams of common runtimes do, without handing the null pointer to the stream.
-void insertText(const char* text) {
+DAZEZIR_INLINE void insertText(const char* text) {
     if (text == NULL)
         std::cout.setstate(std::ios::badbit);
     else
@@ -2928,7 +2940,7 @@ struct VerdictWord {
     TResult reported;
 };
 
-bool wordFor(TResult result, VerdictWord& out) {
+DAZEZIR_INLINE bool wordFor(TResult result, VerdictWord& out) {
     switch (result) {
     case _ok:
         out = VerdictWord{"ok ", 10, _ok};
@@ -2957,12 +2969,12 @@ bool wordFor(TResult result, VerdictWord& out) {
     }
 }
 
-bool acceptsOutput(TResult result) {
+DAZEZIR_INLINE bool acceptsOutput(TResult result) {
     return result == _ok || result == _points || result > 15;
 }
 
 // Positions of the bracket marks when the bracket is well formed: each mark once, the open one first.
-bool findBracket(const std::string& message, size_t& open, size_t& close) {
+DAZEZIR_INLINE bool findBracket(const std::string& message, size_t& open, size_t& close) {
     open = message.find(CONTEXT_OPEN);
     close = message.find(CONTEXT_CLOSE);
     return open != std::string::npos && close != std::string::npos &&
@@ -3142,7 +3154,7 @@ DAZEZIR_INLINE void InStream::__dazezir_ensure(bool cond, const std::string& msg
 
 namespace {
 
-std::string ensureMessage(const char* conditionText, const std::string& message) {
+DAZEZIR_INLINE std::string ensureMessage(const char* conditionText, const std::string& message) {
     if (!message.empty())
         return message;
     return std::string("condition failed: ") + (conditionText == NULL ? "" : conditionText);
@@ -3251,7 +3263,7 @@ DAZEZIR_INLINE bool existsAsNonRegularFile(const char* path) {
 
 namespace {
 
-bool colorsWanted() {
+DAZEZIR_INLINE bool colorsWanted() {
     return isatty(fileno(stderr)) && std::getenv("NO_COLOR") == NULL;
 }
 
@@ -3378,7 +3390,7 @@ namespace {
 
 // v^k in 64-bit fixed point (v / 2^64 raised to k, times 2^64), each product truncated; k >= 1. Truncation
 // keeps it non-decreasing in v, which the bisection below needs.
-unsigned long long randomFixedPower(unsigned long long v, unsigned long long k) {
+DAZEZIR_INLINE unsigned long long randomFixedPower(unsigned long long v, unsigned long long k) {
     unsigned long long result = 0;
     bool started = false;
     for (;;) {
@@ -3395,7 +3407,7 @@ unsigned long long randomFixedPower(unsigned long long v, unsigned long long k) 
 
 // The largest v in 64-bit fixed point with v^k <= u: the k-th root of a uniform u, distributed as the
 // largest of k uniform values.
-unsigned long long randomLargestOf(unsigned long long u, unsigned long long k) {
+DAZEZIR_INLINE unsigned long long randomLargestOf(unsigned long long u, unsigned long long k) {
     unsigned long long low = 0, high = ~0ULL;
     if (randomFixedPower(high, k) <= u)
         return high;
@@ -3411,19 +3423,19 @@ unsigned long long randomLargestOf(unsigned long long u, unsigned long long k) {
 }
 
 // A 53-bit draw: the top 53 bits of nextBits(63) (two steps).
-unsigned long long randomBits53(random_t& source) {
+DAZEZIR_INLINE unsigned long long randomBits53(random_t& source) {
     return (unsigned long long)source.nextBits(63) >> 10;
 }
 
 // k / 2^53 for a 53-bit k; both operations are exact.
-double randomReal53(unsigned long long k) {
+DAZEZIR_INLINE double randomReal53(unsigned long long k) {
     return double((long long)k) * (1.0 / 9007199254740992.0);
 }
 
 // from plus floor((to - from) * k / 2^53) on the grid of 2^(e - 53), where 2^e is the least power of two
 // above |from| and |to|; from is rounded up and to down to the grid. Every operation on doubles here is exact
 // (frexp, ldexp to a normal number, ceil, floor, and integers below 2^53 converted to double).
-double randomScaledReal(double from, double to, unsigned long long k) {
+DAZEZIR_INLINE double randomScaledReal(double from, double to, unsigned long long k) {
     int exponent = 0;
     std::frexp(std::fabs(from) > std::fabs(to) ? from : to, &exponent);
     const long long gridFrom = (long long)std::ceil(std::ldexp(from, 53 - exponent));
@@ -3435,7 +3447,7 @@ double randomScaledReal(double from, double to, unsigned long long k) {
     return std::ldexp(double(gridFrom + (long long)steps), exponent - 53);
 }
 
-void randomCheckRealRange(double from, double to, const char* operation) {
+DAZEZIR_INLINE void randomCheckRealRange(double from, double to, const char* operation) {
     if (!(std::fabs(from) <= 1.7976931348623157e308) || !(std::fabs(to) <= 1.7976931348623157e308))
         __dazezir_fail(std::string(operation) + ": the bounds must be finite");
     if (to < from)
@@ -3630,25 +3642,25 @@ namespace dazezir {
 
 namespace {
 
-[[noreturn]] void patternFailIllegal(const std::string& p) {
+[[noreturn]] DAZEZIR_INLINE void patternFailIllegal(const std::string& p) {
     __dazezir_fail("pattern: Illegal pattern (or part) \"" + p + "\"");
 }
 
 // A pattern is jury text: running out of memory for it is a failure, reported once what was held for it is
 // released (the caller's frames are unwound by then).
-[[noreturn]] void patternFailOutOfMemory(const char* operation, const std::string& p) {
+[[noreturn]] DAZEZIR_INLINE void patternFailOutOfMemory(const char* operation, const std::string& p) {
     __dazezir_fail(std::string(operation) + ": not enough memory for the pattern \"" + __dazezir_part(p) +
                    "\"");
 }
 
 // The length of the reading unit at pos (pos < end), in a text that ends at end: 2 for an escape, 1
 // otherwise.
-size_t patternUnitLength(const std::string& p, size_t pos, size_t end) {
+DAZEZIR_INLINE size_t patternUnitLength(const std::string& p, size_t pos, size_t end) {
     return p[pos] == '\\' && pos + 1 < end ? 2 : 1;
 }
 
 // Reads the unit at pos (pos < end) and moves pos past it.
-char patternReadChar(const std::string& p, size_t& pos, size_t end) {
+DAZEZIR_INLINE char patternReadChar(const std::string& p, size_t& pos, size_t end) {
     if (p[pos] != '\\') {
         return p[pos++];
     }
@@ -3661,27 +3673,27 @@ char patternReadChar(const std::string& p, size_t& pos, size_t end) {
 }
 
 // Whether the command character c (not a backslash) is at pos, pos being where a reading unit begins.
-bool patternCommandAt(const std::string& p, size_t pos, size_t end, char c) {
+DAZEZIR_INLINE bool patternCommandAt(const std::string& p, size_t pos, size_t end, char c) {
     return pos < end && p[pos] == c;
 }
 
 // The order of chars: ascending as signed bytes, whatever the signedness of char.
-bool patternSignedLess(char a, char b) {
+DAZEZIR_INLINE bool patternSignedLess(char a, char b) {
     return (signed char)a < (signed char)b;
 }
 
 // The byte whose signed value is value (-128..127); defined whether char is signed or not.
-char patternByte(int value) {
+DAZEZIR_INLINE char patternByte(int value) {
     return static_cast<char>(value);
 }
 
 // The byte with the unsigned code (0..255).
-char patternByteOfCode(int code) {
+DAZEZIR_INLINE char patternByteOfCode(int code) {
     return patternByte(code < 128 ? code : code - 256);
 }
 
 // The text without its command spaces; escaped spaces stay with their backslash.
-std::string patternWithoutCommandSpaces(const std::string& text) {
+DAZEZIR_INLINE std::string patternWithoutCommandSpaces(const std::string& text) {
     std::string result;
     result.reserve(text.size());
     for (size_t pos = 0; pos < text.size();) {
@@ -3693,14 +3705,14 @@ std::string patternWithoutCommandSpaces(const std::string& text) {
     return result;
 }
 
-bool patternIsBlank(char c) {
+DAZEZIR_INLINE bool patternIsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 // Reads a count as the decimal "%d" conversion does: leading blanks, an optional sign, then at least one
 // digit; reading stops at the first non-digit. A value outside the signed 32-bit range is refused (false)
 // rather than converted, so that a count never depends on the platform.
-bool patternReadCount(const std::string& text, int& value) {
+DAZEZIR_INLINE bool patternReadCount(const std::string& text, int& value) {
     size_t pos = 0;
     while (pos < text.size() && patternIsBlank(text[pos]))
         pos++;
@@ -3724,14 +3736,14 @@ bool patternReadCount(const std::string& text, int& value) {
 }
 
 // The value of v (within [-2^32, 2^32)) taken modulo 2^32 as a signed 32-bit number.
-int patternWrap32(long long v) {
+DAZEZIR_INLINE int patternWrap32(long long v) {
     long long low = v & 0xFFFFFFFFLL;
     if (low > 2147483647LL)
         low -= 4294967296LL;
     return int(low);
 }
 
-bool patternContains(const std::vector<char>& chars, char c) {
+DAZEZIR_INLINE bool patternContains(const std::vector<char>& chars, char c) {
     return std::binary_search(chars.begin(), chars.end(), c, patternSignedLess);
 }
 
@@ -3740,7 +3752,7 @@ bool patternContains(const std::vector<char>& chars, char c) {
 // where its run ends, and when a path fails, the next alternative of the innermost alternation that has one
 // left is tried: those alternations are kept on a stack of their own, not on the call stack, so that deeply
 // nested alternations cannot overflow it.
-bool patternMatchesFrom(const pattern& start, const std::string& s, size_t pos) {
+DAZEZIR_INLINE bool patternMatchesFrom(const pattern& start, const std::string& s, size_t pos) {
     struct Alternation {
         const pattern* node;
         size_t next;
@@ -3825,7 +3837,7 @@ struct PatternTask {
 };
 
 // Whether the command parentheses in [begin, end) of p do not cancel out.
-bool patternUnbalanced(const std::string& p, size_t begin, size_t end) {
+DAZEZIR_INLINE bool patternUnbalanced(const std::string& p, size_t begin, size_t end) {
     long long depth = 0;
     for (size_t pos = begin; pos < end; pos += patternUnitLength(p, pos, end)) {
         if (p[pos] == '(')
@@ -3837,7 +3849,7 @@ bool patternUnbalanced(const std::string& p, size_t begin, size_t end) {
 }
 
 // Draws a string from the pattern (pattern::next without its memory guard).
-std::string patternGenerate(const pattern& top, random_t& rnd) {
+DAZEZIR_INLINE std::string patternGenerate(const pattern& top, random_t& rnd) {
     std::string result;
     // Each node appends its own run before the chosen child's text, so following the chosen child in a
     // loop draws and appends in the same order as recursing would.
@@ -4152,7 +4164,7 @@ namespace {
 
 typedef std::vector<std::pair<int, int>> GraphsEdges;
 
-void graphsCheckCount(int n, const char* operation) {
+DAZEZIR_INLINE void graphsCheckCount(int n, const char* operation) {
     if (n <= 0)
         __dazezir_fail(std::string(operation) + ": n must be positive");
 }
@@ -4226,8 +4238,8 @@ struct GraphsPairs {
 };
 
 // Adds count distinct pairs, none of them in taken, to edges (as keys).
-void graphsAddPairs(const GraphsPairs& pairs, unsigned long long count, GraphsKeySet& taken,
-                    std::vector<unsigned long long>& edges) {
+DAZEZIR_INLINE void graphsAddPairs(const GraphsPairs& pairs, unsigned long long count, GraphsKeySet& taken,
+                                   std::vector<unsigned long long>& edges) {
     for (unsigned long long added = 0; added < count;) {
         unsigned long long drawn = 0;
         if (pairs.draw(drawn) && taken.insert(drawn)) {
@@ -4240,9 +4252,9 @@ void graphsAddPairs(const GraphsPairs& pairs, unsigned long long count, GraphsKe
 // count more pairs: with multiEdges, count drawn pairs as they come; otherwise distinct pairs, none of them
 // among the existing keys, drawn one by one while they are at most half of the free pairs, else the free
 // pairs minus a drawn set of the ones left out, in increasing order.
-std::vector<unsigned long long> graphsChoosePairs(const GraphsPairs& pairs, unsigned long long count,
-                                                  const std::vector<unsigned long long>& existing,
-                                                  bool multiEdges, const char* operation) {
+DAZEZIR_INLINE std::vector<unsigned long long>
+graphsChoosePairs(const GraphsPairs& pairs, unsigned long long count,
+                  const std::vector<unsigned long long>& existing, bool multiEdges, const char* operation) {
     const unsigned long long total = pairs.total();
     if (multiEdges && (count == 0 || total != 0)) {
         if (count > 400000000ULL)
@@ -4284,7 +4296,7 @@ std::vector<unsigned long long> graphsChoosePairs(const GraphsPairs& pairs, unsi
     return chosen;
 }
 
-GraphsEdges graphsShift(const GraphsEdges& edges, int first) {
+DAZEZIR_INLINE GraphsEdges graphsShift(const GraphsEdges& edges, int first) {
     GraphsEdges shifted(edges);
     for (size_t i = 0; i < shifted.size(); i++) {
         shifted[i].first += first;
@@ -4294,7 +4306,7 @@ GraphsEdges graphsShift(const GraphsEdges& edges, int first) {
 }
 
 // The edges of a tree (from 0) given by the parent of every vertex but the root 0: (parent, v).
-GraphsEdges graphsFromParents(const std::vector<int>& parent, int first) {
+DAZEZIR_INLINE GraphsEdges graphsFromParents(const std::vector<int>& parent, int first) {
     GraphsEdges edges;
     edges.reserve(parent.size());
     for (size_t v = 1; v < parent.size(); v++)
@@ -4303,7 +4315,7 @@ GraphsEdges graphsFromParents(const std::vector<int>& parent, int first) {
 }
 
 // The Pruefer decoding of a uniformly drawn sequence, from 0.
-GraphsEdges graphsUniformTree(int n) {
+DAZEZIR_INLINE GraphsEdges graphsUniformTree(int n) {
     GraphsEdges edges;
     if (n < 2)
         return edges;
@@ -4337,7 +4349,8 @@ GraphsEdges graphsUniformTree(int n) {
     return edges;
 }
 
-GraphsEdges graphsFromKeys(const GraphsPairs& pairs, const std::vector<unsigned long long>& keys) {
+DAZEZIR_INLINE GraphsEdges graphsFromKeys(const GraphsPairs& pairs,
+                                          const std::vector<unsigned long long>& keys) {
     GraphsEdges edges;
     edges.reserve(keys.size());
     for (size_t i = 0; i < keys.size(); i++)
@@ -4345,7 +4358,7 @@ GraphsEdges graphsFromKeys(const GraphsPairs& pairs, const std::vector<unsigned 
     return edges;
 }
 
-void graphsCheckEdgeCount(long long m, const char* operation) {
+DAZEZIR_INLINE void graphsCheckEdgeCount(long long m, const char* operation) {
     if (m < 0)
         __dazezir_fail(std::string(operation) + ": m must be non-negative");
 }
@@ -4483,21 +4496,21 @@ namespace {
 const int optionsMaxExponent = 100000000;
 
 // Option keys start with an ASCII letter whatever the locale: a byte above 127 is never a letter.
-bool optionsIsKeyLetter(char c) {
+DAZEZIR_INLINE bool optionsIsKeyLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-bool optionsIsDigit(char c) {
+DAZEZIR_INLINE bool optionsIsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 // A null argument reads as an empty text instead of being dereferenced.
-std::string optionsArgumentText(const char* argument) {
+DAZEZIR_INLINE std::string optionsArgumentText(const char* argument) {
     return argument == NULL ? std::string() : argument;
 }
 
 // Reads true/1 and false/0 (exact, case-sensitive); false when the text is none of them.
-bool optionsTextToBool(const std::string& text, bool& value) {
+DAZEZIR_INLINE bool optionsTextToBool(const std::string& text, bool& value) {
     if (text == "true" || text == "1") {
         value = true;
         return true;
@@ -4517,7 +4530,7 @@ struct OptionsInteger {
     unsigned long long magnitude;
 };
 
-OptionsInteger optionsReadInteger(const std::string& s, bool nonNegative) {
+DAZEZIR_INLINE OptionsInteger optionsReadInteger(const std::string& s, bool nonNegative) {
     const std::string t = parseExponentialOptValue(s);
     if (t.empty())
         __dazezir_fail("Opts: expected integer but '" + __dazezir_part(s) + "' found");
@@ -4555,12 +4568,12 @@ T optionsToIntegral(const std::string& s, bool nonNegative, unsigned long long m
 }
 
 // The key's entry, recorded as read.
-std::map<std::string, std::string>::const_iterator optionsLookUp(const std::string& key) {
+DAZEZIR_INLINE std::map<std::string, std::string>::const_iterator optionsLookUp(const std::string& key) {
     optionsReadKeys.insert(key);
     return __dazezir_opts.find(key);
 }
 
-[[noreturn]] void optionsFailExponential(const std::string& s) {
+[[noreturn]] DAZEZIR_INLINE void optionsFailExponential(const std::string& s) {
     __dazezir_fail("Opts: expected typical exponential notation but '" + __dazezir_part(s) + "' found");
 }
 
@@ -6581,7 +6594,7 @@ DAZEZIR_INLINE void InStream::xmlSafeWrite(std::FILE* file, const char* msg) {
 
 namespace {
 
-[[noreturn]] void failToWrite(InStream& stream) {
+[[noreturn]] DAZEZIR_INLINE void failToWrite(InStream& stream) {
     resultName = "";
     stream.quit(_fail, "Can not write to the result file");
 }
@@ -6596,7 +6609,7 @@ const char* nonFiniteScoreName(double points) {
 }
 
 // The opening element of the XML form; a points verdict without a finite score is refused.
-void writeOpeningElement(InStream& stream, std::FILE* file, TResult result) {
+DAZEZIR_INLINE void writeOpeningElement(InStream& stream, std::FILE* file, TResult result) {
     if (result > 15) {
         std::fprintf(file, "<result outcome = \"%s\" pctype = \"%d\">", outcomes[16].c_str(),
                      int(result) - _partially);
@@ -6663,7 +6676,7 @@ struct DeliveryExitCodes {
     int partialBase;
 };
 
-DeliveryExitCodes deliveryExitCodes() {
+DAZEZIR_INLINE DeliveryExitCodes deliveryExitCodes() {
     DeliveryExitCodes codes = {0, 1, 2, 3, 7, -1, 0};
 #if defined(EJUDGE)
     codes.wrongAnswer = 5;
@@ -6712,13 +6725,13 @@ const int deliveryJudgeFailure = 3;
 // report a verdict-less end as well.
 bool deliveryVerdictReported = false;
 
-bool deliveryIsScored(TResult result) {
+DAZEZIR_INLINE bool deliveryIsScored(TResult result) {
     return result == _points || result > 15;
 }
 
 // The score of a points or partial verdict as the problem-package and ejudge profiles report it: the points
 // value, or the grade of a partial verdict. A points value that is not finite cannot be reported.
-std::string deliveryScore(InStream& stream, TResult result) {
+DAZEZIR_INLINE std::string deliveryScore(InStream& stream, TResult result) {
     if (result != _points)
         return vtos(int(result) - _partially);
     if (!(__dazezir_points >= -DBL_MAX && __dazezir_points <= DBL_MAX))
@@ -6728,7 +6741,7 @@ std::string deliveryScore(InStream& stream, TResult result) {
 
 // The CMS outcome: 1.0 accepted, 0.0 rejected, the points value, and grade n of a partial verdict read as n
 // percent (0.5 for grade 50), 1.0 from grade 100 on. Made from the grade's digits, without floating point.
-std::string deliveryCmsOutcome(InStream& stream, TResult result) {
+DAZEZIR_INLINE std::string deliveryCmsOutcome(InStream& stream, TResult result) {
     if (result == _ok)
         return "1.0";
     if (result == _points)
@@ -6745,15 +6758,15 @@ std::string deliveryCmsOutcome(InStream& stream, TResult result) {
 }
 
 // The CMS message line for a verdict whose message is empty: the texts CMS shows translated.
-std::string deliveryCmsStandardMessage(TResult result) {
+DAZEZIR_INLINE std::string deliveryCmsStandardMessage(TResult result) {
     if (result == _ok)
         return "translate:success";
     return deliveryIsScored(result) ? "translate:partial" : "translate:wrong";
 }
 
 // The native console and result file: the verdict word and message on standard error, or the result file.
-void deliveryConsole(InStream& stream, TResult result, const std::string& word, unsigned short color,
-                     const std::string& message) {
+DAZEZIR_INLINE void deliveryConsole(InStream& stream, TResult result, const std::string& word,
+                                    unsigned short color, const std::string& message) {
     InStream::quitscrS(color, word);
     if (!resultName.empty())
         __dazezir_writeResultFile(stream, result, message);
@@ -6761,14 +6774,14 @@ void deliveryConsole(InStream& stream, TResult result, const std::string& word, 
     std::fprintf(stderr, "\n");
 }
 
-[[noreturn]] void deliveryFailToWrite(InStream& stream, const std::string& path) {
+[[noreturn]] DAZEZIR_INLINE void deliveryFailToWrite(InStream& stream, const std::string& path) {
     feedbackDir = "";
     verdictCause = VerdictCause();
     stream.quits(_fail, "Can not write to the feedback file '" + path + "'");
 }
 
-void deliveryWriteFeedbackFile(InStream& stream, const std::string& name, const char* openMode,
-                               const std::string& text) {
+DAZEZIR_INLINE void deliveryWriteFeedbackFile(InStream& stream, const std::string& name, const char* openMode,
+                                              const std::string& text) {
     const std::string path = feedbackDir + name;
     std::FILE* file = std::fopen(path.c_str(), openMode);
     if (file == NULL)
@@ -6780,8 +6793,8 @@ void deliveryWriteFeedbackFile(InStream& stream, const std::string& name, const 
 
 // The problem-package feedback files: the verdict line appended to judgemessage.txt (passes of a multi-pass
 // problem add to it) and the score of a points or partial verdict in score.txt. Then the console as native.
-void deliveryPackage(InStream& stream, TResult result, const std::string& word, unsigned short color,
-                     const std::string& message) {
+DAZEZIR_INLINE void deliveryPackage(InStream& stream, TResult result, const std::string& word,
+                                    unsigned short color, const std::string& message) {
     if (!feedbackDir.empty()) {
         const std::string score = deliveryIsScored(result) ? deliveryScore(stream, result) : "";
         deliveryWriteFeedbackFile(stream, "judgemessage.txt", "a",
@@ -6794,8 +6807,8 @@ void deliveryPackage(InStream& stream, TResult result, const std::string& word, 
 
 // CMS: the outcome line on standard output and the verdict line on standard error; a failure of the
 // program is reported on the console only, and its exit code tells CMS that the evaluation failed.
-void deliveryCms(InStream& stream, TResult result, const std::string& word, unsigned short color,
-                 const std::string& message) {
+DAZEZIR_INLINE void deliveryCms(InStream& stream, TResult result, const std::string& word,
+                                unsigned short color, const std::string& message) {
     if (result == _fail) {
         deliveryConsole(stream, result, word, color, message);
         return;
@@ -6813,8 +6826,8 @@ void deliveryCms(InStream& stream, TResult result, const std::string& word, unsi
 
 // ejudge: the native console, and the score of a checker's points or partial verdict on standard output
 // (an interactor's standard output is the contestant's input, so it gets none).
-void deliveryEjudge(InStream& stream, TResult result, const std::string& word, unsigned short color,
-                    const std::string& message) {
+DAZEZIR_INLINE void deliveryEjudge(InStream& stream, TResult result, const std::string& word,
+                                   unsigned short color, const std::string& message) {
     const bool scoreLine = dazezirMode == _checker && deliveryIsScored(result);
     const std::string score = scoreLine ? deliveryScore(stream, result) : "";
     deliveryConsole(stream, result, word, color, message);
@@ -6836,32 +6849,37 @@ DAZEZIR_INLINE TJudgeProfile builtJudgeProfile() {
 #endif
 }
 
+DAZEZIR_INLINE bool profileCompiled(TJudgeProfile profile) {
+#if defined(DAZEZIR_ONE_FILE_PROGRAM)
+    const TJudgeProfile built = builtJudgeProfile();
+    return profile == built || profile == _nativeProfile ||
+           (profile == _packageProfile && built == _nativeProfile);
+#else
+    (void)profile;
+    return true;
+#endif
+}
+
 DAZEZIR_INLINE void __dazezir_deliverVerdict(InStream& stream, TResult result, const std::string& word,
                                              unsigned short color, const std::string& message) {
-    switch (judgeProfile) {
-    case _packageProfile:
+    if (judgeProfile == _packageProfile && profileCompiled(_packageProfile))
         deliveryPackage(stream, result, word, color, message);
-        break;
-    case _cmsProfile:
+    else if (judgeProfile == _cmsProfile && profileCompiled(_cmsProfile))
         deliveryCms(stream, result, word, color, message);
-        break;
-    case _ejudgeProfile:
+    else if (judgeProfile == _ejudgeProfile && profileCompiled(_ejudgeProfile))
         deliveryEjudge(stream, result, word, color, message);
-        break;
-    default:
+    else
         deliveryConsole(stream, result, word, color, message);
-        break;
-    }
 }
 
 DAZEZIR_INLINE int __dazezir_deliveryExitCode(TResult result) {
-    if (judgeProfile == _packageProfile) {
+    if (judgeProfile == _packageProfile && profileCompiled(_packageProfile)) {
         if (result == _fail)
             return dazezirMode == _validator && verdictCause.inputRejected ? deliveryPackageRejected
                                                                            : deliveryJudgeFailure;
         return result == _wa || result == _pe ? deliveryPackageRejected : deliveryPackageAccepted;
     }
-    if (judgeProfile == _cmsProfile)
+    if (judgeProfile == _cmsProfile && profileCompiled(_cmsProfile))
         return result == _fail ? deliveryJudgeFailure : 0;
     const DeliveryExitCodes codes = deliveryExitCodes();
     switch (result) {
@@ -6889,7 +6907,8 @@ DAZEZIR_INLINE void __dazezir_endDelivery(TResult result) {
 }
 
 DAZEZIR_INLINE void __dazezir_deliverNormalEnd() {
-    if (!deliveryVerdictReported && judgeProfile == _packageProfile && dazezirMode == _validator)
+    if (!deliveryVerdictReported && judgeProfile == _packageProfile && profileCompiled(_packageProfile) &&
+        dazezirMode == _validator)
         halt(deliveryPackageAccepted);
 }
 
@@ -6952,7 +6971,7 @@ namespace {
 
 // A finite real in exponent form with the mantissa's trailing zeros dropped and the exponent written by
 // the framework, not the C library (which writes two or three exponent digits depending on the platform).
-std::string pointsExponentText(double value) {
+DAZEZIR_INLINE std::string pointsExponentText(double value) {
     std::string mantissa = format("%.12e", value);
     const size_t e = mantissa.find('e');
     const int exponent = std::atoi(mantissa.c_str() + e + 1);
@@ -7046,16 +7065,16 @@ namespace {
 // Rounds to double through memory: on processors whose registers hold reals with more precision (x87) the
 // compiler could otherwise keep an intermediate unrounded, and a decision near the bound could differ from
 // another platform's.
-double realComparisonRound(double value) {
+DAZEZIR_INLINE double realComparisonRound(double value) {
     volatile double stored = value;
     return stored;
 }
 
-double realComparisonAbs(double value) {
+DAZEZIR_INLINE double realComparisonAbs(double value) {
     return value < 0 ? -value : value;
 }
 
-bool realComparisonIsInfinite(double value) {
+DAZEZIR_INLINE bool realComparisonIsInfinite(double value) {
     return value > 1.7976931348623157e308 || value < -1.7976931348623157e308;
 }
 
@@ -7238,35 +7257,40 @@ namespace dazezir {
 
 namespace {
 
-const std::string usagePrefix = "Program must be run with the following arguments: ";
-const std::string checkerUsage = "<input-file> <output-file> <answer-file> [<report-file> [<-appes>]]";
-const std::string interactorUsage = "<input-file> <output-file> [<answer-file> [<report-file> [<-appes>]]]";
-const std::string helpHint = "\nUse \"--help\" to get help information";
-const std::string validatorUsage = "Validator must be run with the following arguments: "
+const char* const usagePrefix = "Program must be run with the following arguments: ";
+const char* const checkerUsage = "<input-file> <output-file> <answer-file> [<report-file> [<-appes>]]";
+const char* const interactorUsage = "<input-file> <output-file> [<answer-file> [<report-file> [<-appes>]]]";
+const char* const helpHint = "\nUse \"--help\" to get help information";
+const char* const validatorUsage = "Validator must be run with the following arguments: "
                                    "[--testset testset] [--group group] [--testOverviewLogFileName fileName]";
-const std::string packageUsage = "<input-file> <answer-file> <feedback-dir> [<argument>...] < <output>";
-const std::string cmsCheckerUsage = "<input-file> <correct-output> <contestant-output> [<argument>...]";
-const std::string cmsManagerUsage = "<fifo-from-user> <fifo-to-user> [<argument>...] < <input-file>";
-const std::string ejudgeCheckerUsage = "<input-file> <output-file> <answer-file> [<ignored>...]";
-const std::string ejudgeInteractorUsage = "<input-file> <output-file> [<answer-file> [<ignored>...]]";
+const char* const packageUsage = "<input-file> <answer-file> <feedback-dir> [<argument>...] < <output>";
+const char* const cmsCheckerUsage = "<input-file> <correct-output> <contestant-output> [<argument>...]";
+const char* const cmsManagerUsage = "<fifo-from-user> <fifo-to-user> [<argument>...] < <input-file>";
+const char* const ejudgeCheckerUsage = "<input-file> <output-file> <answer-file> [<ignored>...]";
+const char* const ejudgeInteractorUsage = "<input-file> <output-file> [<answer-file> [<ignored>...]]";
 // The problem-package interactor's test-output file, inside the feedback directory.
 const char* const packageTestOutputName = "testoutput.txt";
 
-bool equals(const char* argument, const char* text) {
+// Ends the run with _fail and the usage line of a command line that does not fit.
+[[noreturn]] DAZEZIR_INLINE void rolesQuitWithUsage(const char* usage, const char* hint = "") {
+    quit(_fail, std::string(usagePrefix) + usage + hint);
+}
+
+DAZEZIR_INLINE bool equals(const char* argument, const char* text) {
     return argument != NULL && std::strcmp(argument, text) == 0;
 }
 
 // The steps every registration begins with.
-void beginRegistration(TDazezirMode mode) {
+DAZEZIR_INLINE void beginRegistration(TDazezirMode mode) {
     __dazezir_ensuresPreconditions();
     dazezirMode = mode;
     __dazezir_set_binary(stdin);
 }
 
 // The optional report file and -appes switch at argv[4] and argv[5] of checkers and interactors.
-void takeResultSettings(int argc, char* argv[], const std::string& usage) {
+DAZEZIR_INLINE void takeResultSettings(int argc, char* argv[], const char* usage) {
     if (argc == 6 && !equals(argv[5], "-APPES") && !equals(argv[5], "-appes"))
-        quit(_fail, usagePrefix + usage);
+        rolesQuitWithUsage(usage);
     resultName = argc >= 5 ? argv[4] : "";
     appesMode = argc == 6;
 }
@@ -7274,7 +7298,7 @@ void takeResultSettings(int argc, char* argv[], const std::string& usage) {
 // The profile of a checker or interactor run: the one it was built with, except that a native build given
 // an existing directory as its third argument is being run the problem-package way (that argument is the
 // feedback directory, the second one the answer file, which must not be written over).
-TJudgeProfile rolesProfileFor(int argc, char* argv[]) {
+DAZEZIR_INLINE TJudgeProfile rolesProfileFor(int argc, char* argv[]) {
     const TJudgeProfile built = builtJudgeProfile();
     if (built == _nativeProfile && argc >= 4 && __dazezir_isDirectory(argv[3]))
         return _packageProfile;
@@ -7284,7 +7308,7 @@ TJudgeProfile rolesProfileFor(int argc, char* argv[]) {
 // Makes the arguments from argv[first] on readable with has_opt and opt: by index (opt(1) is argv[first],
 // opt(0) the program) and by key. Keys come from -key value, --key=value and -k5 as for generators, and from
 // words key=value without dashes, as the problem-package format writes them, read as -key=value.
-void rolesTakeOptions(int argc, char* argv[], int first) {
+DAZEZIR_INLINE void rolesTakeOptions(int argc, char* argv[], int first) {
     std::vector<char*> arguments(1, argc > 0 ? argv[0] : (char*)NULL);
     for (int i = first; i < argc; i++)
         arguments.push_back(argv[i]);
@@ -7305,7 +7329,7 @@ void rolesTakeOptions(int argc, char* argv[], int first) {
 }
 
 // Problem package: the feedback directory, where the verdict is reported from now on.
-void takeFeedbackDir(const char* path) {
+DAZEZIR_INLINE void takeFeedbackDir(const char* path) {
     if (!__dazezir_isDirectory(path))
         quit(_fail, std::string("The feedback directory '") + path + "' is not a directory");
     feedbackDir = path;
@@ -7313,15 +7337,15 @@ void takeFeedbackDir(const char* path) {
         feedbackDir += '/';
 }
 
-void openTestOutput(const std::string& name) {
+DAZEZIR_INLINE void openTestOutput(const std::string& name) {
     tout.open(name.c_str(), std::ios_base::out);
     if (tout.fail() || !tout.is_open())
         quit(_fail, "Can not write to the test-output-file '" + name + "'");
 }
 
-void registerNativeChecker(int argc, char* argv[]) {
+DAZEZIR_INLINE void registerNativeChecker(int argc, char* argv[]) {
     if (argc < 4 || argc > 6)
-        quit(_fail, usagePrefix + checkerUsage + helpHint);
+        rolesQuitWithUsage(checkerUsage, helpHint);
     takeResultSettings(argc, argv, checkerUsage);
     inf.init(argv[1], _input);
     ouf.init(argv[2], _output);
@@ -7329,9 +7353,9 @@ void registerNativeChecker(int argc, char* argv[]) {
 }
 
 // input-file answer-file feedback-dir [arguments...], the contestant's output on standard input.
-void registerPackageChecker(int argc, char* argv[]) {
+DAZEZIR_INLINE void registerPackageChecker(int argc, char* argv[]) {
     if (argc < 4)
-        quit(_fail, usagePrefix + packageUsage);
+        rolesQuitWithUsage(packageUsage);
     takeFeedbackDir(argv[3]);
     inf.init(argv[1], _input);
     ouf.init(stdin, _output);
@@ -7340,9 +7364,9 @@ void registerPackageChecker(int argc, char* argv[]) {
 }
 
 // input-file correct-output contestant-output [arguments...]: the answer comes before the output.
-void registerCmsChecker(int argc, char* argv[]) {
+DAZEZIR_INLINE void registerCmsChecker(int argc, char* argv[]) {
     if (argc < 4)
-        quit(_fail, usagePrefix + cmsCheckerUsage);
+        rolesQuitWithUsage(cmsCheckerUsage);
     inf.init(argv[1], _input);
     ouf.init(argv[3], _output);
     ans.init(argv[2], _answer);
@@ -7350,18 +7374,18 @@ void registerCmsChecker(int argc, char* argv[]) {
 }
 
 // The native file order; what ejudge appends is not a report file.
-void registerEjudgeChecker(int argc, char* argv[]) {
+DAZEZIR_INLINE void registerEjudgeChecker(int argc, char* argv[]) {
     if (argc < 4)
-        quit(_fail, usagePrefix + ejudgeCheckerUsage);
+        rolesQuitWithUsage(ejudgeCheckerUsage);
     inf.init(argv[1], _input);
     ouf.init(argv[2], _output);
     ans.init(argv[3], _answer);
     rolesTakeOptions(argc, argv, 4);
 }
 
-void registerNativeInteractor(int argc, char* argv[]) {
+DAZEZIR_INLINE void registerNativeInteractor(int argc, char* argv[]) {
     if (argc < 3 || argc > 6)
-        quit(_fail, usagePrefix + interactorUsage + helpHint);
+        rolesQuitWithUsage(interactorUsage, helpHint);
     takeResultSettings(argc, argv, interactorUsage);
     inf.init(argv[1], _input);
     openTestOutput(argv[2]);
@@ -7374,9 +7398,9 @@ void registerNativeInteractor(int argc, char* argv[]) {
 
 // input-file answer-file feedback-dir [arguments...]: the test-output file goes inside the feedback
 // directory, and the answer file is only read.
-void registerPackageInteractor(int argc, char* argv[]) {
+DAZEZIR_INLINE void registerPackageInteractor(int argc, char* argv[]) {
     if (argc < 4)
-        quit(_fail, usagePrefix + packageUsage);
+        rolesQuitWithUsage(packageUsage);
     takeFeedbackDir(argv[3]);
     inf.init(argv[1], _input);
     openTestOutput(feedbackDir + packageTestOutputName);
@@ -7389,9 +7413,9 @@ void registerPackageInteractor(int argc, char* argv[]) {
 // is opened first: the contestant opens its ends in the order "from the manager, then to the manager", so the
 // other order waits forever. Standard output then goes to the contestant; the outcome line keeps the real
 // standard output. There is no answer file and no test-output file (writes to tout are dropped).
-void registerCmsInteractor(int argc, char* argv[]) {
+DAZEZIR_INLINE void registerCmsInteractor(int argc, char* argv[]) {
     if (argc < 3)
-        quit(_fail, usagePrefix + cmsManagerUsage);
+        rolesQuitWithUsage(cmsManagerUsage);
     inf.init(stdin, _input);
     std::fflush(stdout);
     __dazezir_outcomeFile = __dazezir_duplicateForWriting(stdout);
@@ -7406,9 +7430,9 @@ void registerCmsInteractor(int argc, char* argv[]) {
 }
 
 // The native argument order; what ejudge appends after the answer file is ignored.
-void registerEjudgeInteractor(int argc, char* argv[]) {
+DAZEZIR_INLINE void registerEjudgeInteractor(int argc, char* argv[]) {
     if (argc < 3)
-        quit(_fail, usagePrefix + ejudgeInteractorUsage);
+        rolesQuitWithUsage(ejudgeInteractorUsage);
     inf.init(argv[1], _input);
     openTestOutput(argv[2]);
     ouf.init(stdin, _output);
@@ -7417,6 +7441,11 @@ void registerEjudgeInteractor(int argc, char* argv[]) {
     else
         ans.init(argv[3], _answer);
     rolesTakeOptions(argc, argv, 4);
+}
+
+// The overview log writer a validator's registration sets.
+DAZEZIR_INLINE void rolesWriteOverviewLog() {
+    validator.writeTestOverviewLog();
 }
 
 } // namespace
@@ -7431,7 +7460,8 @@ DAZEZIR_INLINE DazezirFinalizeGuard::~DazezirFinalizeGuard() {
         if (dazezirMode == _validator && readEofCount == 0 && quitCount == 0)
             __dazezir_fail("Validator must end with readEof call.");
     }
-    validator.writeTestOverviewLog();
+    if (overviewLogWriter != NULL)
+        overviewLogWriter();
     __dazezir_deliverNormalEnd();
 }
 
@@ -7461,20 +7491,14 @@ DAZEZIR_INLINE void registerDazezirCmd(int argc, char* argv[]) {
     beginRegistration(_checker);
     if (argc > 1 && equals(argv[1], "--help"))
         __dazezir_help();
-    switch (judgeProfile) {
-    case _packageProfile:
+    if (judgeProfile == _packageProfile && profileCompiled(_packageProfile))
         registerPackageChecker(argc, argv);
-        break;
-    case _cmsProfile:
+    else if (judgeProfile == _cmsProfile && profileCompiled(_cmsProfile))
         registerCmsChecker(argc, argv);
-        break;
-    case _ejudgeProfile:
+    else if (judgeProfile == _ejudgeProfile && profileCompiled(_ejudgeProfile))
         registerEjudgeChecker(argc, argv);
-        break;
-    default:
+    else
         registerNativeChecker(argc, argv);
-        break;
-    }
 }
 
 DAZEZIR_INLINE std::vector<std::string> checkerArguments(int& argc, char* argv[]) {
@@ -7498,7 +7522,7 @@ DAZEZIR_INLINE std::vector<std::string> checkerArguments(int& argc, char* argv[]
 
 DAZEZIR_INLINE void registerDazezir(int argc, ...) {
     if (argc < 3 || argc > 5)
-        quit(_fail, usagePrefix + checkerUsage);
+        rolesQuitWithUsage(checkerUsage);
     std::vector<char*> arguments(size_t(argc) + 1, (char*)NULL);
     va_list names;
     va_start(names, argc);
@@ -7516,20 +7540,14 @@ DAZEZIR_INLINE void registerInteraction(int argc, char* argv[]) {
     // A contestant that exits or closes its input must not end the interactor through a broken pipe: the
     // next read reports the end of its output instead.
     ignoreBrokenPipe();
-    switch (judgeProfile) {
-    case _packageProfile:
+    if (judgeProfile == _packageProfile && profileCompiled(_packageProfile))
         registerPackageInteractor(argc, argv);
-        break;
-    case _cmsProfile:
+    else if (judgeProfile == _cmsProfile && profileCompiled(_cmsProfile))
         registerCmsInteractor(argc, argv);
-        break;
-    case _ejudgeProfile:
+    else if (judgeProfile == _ejudgeProfile && profileCompiled(_ejudgeProfile))
         registerEjudgeInteractor(argc, argv);
-        break;
-    default:
+    else
         registerNativeInteractor(argc, argv);
-        break;
-    }
 }
 
 DAZEZIR_INLINE void registerGen(int argc, char* argv[], int randomGeneratorVersion) {
@@ -7555,6 +7573,7 @@ DAZEZIR_INLINE void registerValidation() {
     const TJudgeProfile built = builtJudgeProfile();
     judgeProfile = built == _cmsProfile ? _nativeProfile : built;
     beginRegistration(_validator);
+    overviewLogWriter = rolesWriteOverviewLog;
     inf.init(stdin, _input);
     inf.strict = true;
 }
@@ -7625,6 +7644,7 @@ std::FILE* __dazezir_outcomeFile = NULL;
 char __dazezir_format_buffer[__dazezir_format_buffer_size];
 void (*streamReadEofHook)(InStream&) = countReadEofForGuard;
 void (*textFailureHook)(const char*) = quitWithTextFailure;
+void (*overviewLogWriter)() = NULL;
 
 // Dynamic initialisation, in this order.
 std::string outcomes[17] = {

@@ -32,6 +32,7 @@ PREAMBLE = """\
 #define DAZEZIR_SINGLE_HEADER_H
 #if !defined(DAZEZIR_IMPLEMENTATION) && !defined(DAZEZIR_INLINE)
 #define DAZEZIR_INLINE inline
+#define DAZEZIR_ONE_FILE_PROGRAM
 #endif
 """
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"\s*$')

@@ -12,21 +12,21 @@ namespace {
 const int optionsMaxExponent = 100000000;
 
 // Option keys start with an ASCII letter whatever the locale: a byte above 127 is never a letter.
-bool optionsIsKeyLetter(char c) {
+DAZEZIR_INLINE bool optionsIsKeyLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-bool optionsIsDigit(char c) {
+DAZEZIR_INLINE bool optionsIsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 // A null argument reads as an empty text instead of being dereferenced.
-std::string optionsArgumentText(const char* argument) {
+DAZEZIR_INLINE std::string optionsArgumentText(const char* argument) {
     return argument == NULL ? std::string() : argument;
 }
 
 // Reads true/1 and false/0 (exact, case-sensitive); false when the text is none of them.
-bool optionsTextToBool(const std::string& text, bool& value) {
+DAZEZIR_INLINE bool optionsTextToBool(const std::string& text, bool& value) {
     if (text == "true" || text == "1") {
         value = true;
         return true;
@@ -46,7 +46,7 @@ struct OptionsInteger {
     unsigned long long magnitude;
 };
 
-OptionsInteger optionsReadInteger(const std::string& s, bool nonNegative) {
+DAZEZIR_INLINE OptionsInteger optionsReadInteger(const std::string& s, bool nonNegative) {
     const std::string t = parseExponentialOptValue(s);
     if (t.empty())
         __dazezir_fail("Opts: expected integer but '" + __dazezir_part(s) + "' found");
@@ -84,12 +84,12 @@ T optionsToIntegral(const std::string& s, bool nonNegative, unsigned long long m
 }
 
 // The key's entry, recorded as read.
-std::map<std::string, std::string>::const_iterator optionsLookUp(const std::string& key) {
+DAZEZIR_INLINE std::map<std::string, std::string>::const_iterator optionsLookUp(const std::string& key) {
     optionsReadKeys.insert(key);
     return __dazezir_opts.find(key);
 }
 
-[[noreturn]] void optionsFailExponential(const std::string& s) {
+[[noreturn]] DAZEZIR_INLINE void optionsFailExponential(const std::string& s) {
     __dazezir_fail("Opts: expected typical exponential notation but '" + __dazezir_part(s) + "' found");
 }
 

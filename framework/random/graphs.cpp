@@ -10,7 +10,7 @@ namespace {
 
 typedef std::vector<std::pair<int, int>> GraphsEdges;
 
-void graphsCheckCount(int n, const char* operation) {
+DAZEZIR_INLINE void graphsCheckCount(int n, const char* operation) {
     if (n <= 0)
         __dazezir_fail(std::string(operation) + ": n must be positive");
 }
@@ -84,8 +84,8 @@ struct GraphsPairs {
 };
 
 // Adds count distinct pairs, none of them in taken, to edges (as keys).
-void graphsAddPairs(const GraphsPairs& pairs, unsigned long long count, GraphsKeySet& taken,
-                    std::vector<unsigned long long>& edges) {
+DAZEZIR_INLINE void graphsAddPairs(const GraphsPairs& pairs, unsigned long long count, GraphsKeySet& taken,
+                                   std::vector<unsigned long long>& edges) {
     for (unsigned long long added = 0; added < count;) {
         unsigned long long drawn = 0;
         if (pairs.draw(drawn) && taken.insert(drawn)) {
@@ -98,9 +98,9 @@ void graphsAddPairs(const GraphsPairs& pairs, unsigned long long count, GraphsKe
 // count more pairs: with multiEdges, count drawn pairs as they come; otherwise distinct pairs, none of them
 // among the existing keys, drawn one by one while they are at most half of the free pairs, else the free
 // pairs minus a drawn set of the ones left out, in increasing order.
-std::vector<unsigned long long> graphsChoosePairs(const GraphsPairs& pairs, unsigned long long count,
-                                                  const std::vector<unsigned long long>& existing,
-                                                  bool multiEdges, const char* operation) {
+DAZEZIR_INLINE std::vector<unsigned long long>
+graphsChoosePairs(const GraphsPairs& pairs, unsigned long long count,
+                  const std::vector<unsigned long long>& existing, bool multiEdges, const char* operation) {
     const unsigned long long total = pairs.total();
     if (multiEdges && (count == 0 || total != 0)) {
         if (count > 400000000ULL)
@@ -142,7 +142,7 @@ std::vector<unsigned long long> graphsChoosePairs(const GraphsPairs& pairs, unsi
     return chosen;
 }
 
-GraphsEdges graphsShift(const GraphsEdges& edges, int first) {
+DAZEZIR_INLINE GraphsEdges graphsShift(const GraphsEdges& edges, int first) {
     GraphsEdges shifted(edges);
     for (size_t i = 0; i < shifted.size(); i++) {
         shifted[i].first += first;
@@ -152,7 +152,7 @@ GraphsEdges graphsShift(const GraphsEdges& edges, int first) {
 }
 
 // The edges of a tree (from 0) given by the parent of every vertex but the root 0: (parent, v).
-GraphsEdges graphsFromParents(const std::vector<int>& parent, int first) {
+DAZEZIR_INLINE GraphsEdges graphsFromParents(const std::vector<int>& parent, int first) {
     GraphsEdges edges;
     edges.reserve(parent.size());
     for (size_t v = 1; v < parent.size(); v++)
@@ -161,7 +161,7 @@ GraphsEdges graphsFromParents(const std::vector<int>& parent, int first) {
 }
 
 // The Pruefer decoding of a uniformly drawn sequence, from 0.
-GraphsEdges graphsUniformTree(int n) {
+DAZEZIR_INLINE GraphsEdges graphsUniformTree(int n) {
     GraphsEdges edges;
     if (n < 2)
         return edges;
@@ -195,7 +195,8 @@ GraphsEdges graphsUniformTree(int n) {
     return edges;
 }
 
-GraphsEdges graphsFromKeys(const GraphsPairs& pairs, const std::vector<unsigned long long>& keys) {
+DAZEZIR_INLINE GraphsEdges graphsFromKeys(const GraphsPairs& pairs,
+                                          const std::vector<unsigned long long>& keys) {
     GraphsEdges edges;
     edges.reserve(keys.size());
     for (size_t i = 0; i < keys.size(); i++)
@@ -203,7 +204,7 @@ GraphsEdges graphsFromKeys(const GraphsPairs& pairs, const std::vector<unsigned 
     return edges;
 }
 
-void graphsCheckEdgeCount(long long m, const char* operation) {
+DAZEZIR_INLINE void graphsCheckEdgeCount(long long m, const char* operation) {
     if (m < 0)
         __dazezir_fail(std::string(operation) + ": m must be non-negative");
 }

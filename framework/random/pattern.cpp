@@ -17,25 +17,25 @@ namespace dazezir {
 
 namespace {
 
-[[noreturn]] void patternFailIllegal(const std::string& p) {
+[[noreturn]] DAZEZIR_INLINE void patternFailIllegal(const std::string& p) {
     __dazezir_fail("pattern: Illegal pattern (or part) \"" + p + "\"");
 }
 
 // A pattern is jury text: running out of memory for it is a failure, reported once what was held for it is
 // released (the caller's frames are unwound by then).
-[[noreturn]] void patternFailOutOfMemory(const char* operation, const std::string& p) {
+[[noreturn]] DAZEZIR_INLINE void patternFailOutOfMemory(const char* operation, const std::string& p) {
     __dazezir_fail(std::string(operation) + ": not enough memory for the pattern \"" + __dazezir_part(p) +
                    "\"");
 }
 
 // The length of the reading unit at pos (pos < end), in a text that ends at end: 2 for an escape, 1
 // otherwise.
-size_t patternUnitLength(const std::string& p, size_t pos, size_t end) {
+DAZEZIR_INLINE size_t patternUnitLength(const std::string& p, size_t pos, size_t end) {
     return p[pos] == '\\' && pos + 1 < end ? 2 : 1;
 }
 
 // Reads the unit at pos (pos < end) and moves pos past it.
-char patternReadChar(const std::string& p, size_t& pos, size_t end) {
+DAZEZIR_INLINE char patternReadChar(const std::string& p, size_t& pos, size_t end) {
     if (p[pos] != '\\') {
         return p[pos++];
     }
@@ -48,27 +48,27 @@ char patternReadChar(const std::string& p, size_t& pos, size_t end) {
 }
 
 // Whether the command character c (not a backslash) is at pos, pos being where a reading unit begins.
-bool patternCommandAt(const std::string& p, size_t pos, size_t end, char c) {
+DAZEZIR_INLINE bool patternCommandAt(const std::string& p, size_t pos, size_t end, char c) {
     return pos < end && p[pos] == c;
 }
 
 // The order of chars: ascending as signed bytes, whatever the signedness of char.
-bool patternSignedLess(char a, char b) {
+DAZEZIR_INLINE bool patternSignedLess(char a, char b) {
     return (signed char)a < (signed char)b;
 }
 
 // The byte whose signed value is value (-128..127); defined whether char is signed or not.
-char patternByte(int value) {
+DAZEZIR_INLINE char patternByte(int value) {
     return static_cast<char>(value);
 }
 
 // The byte with the unsigned code (0..255).
-char patternByteOfCode(int code) {
+DAZEZIR_INLINE char patternByteOfCode(int code) {
     return patternByte(code < 128 ? code : code - 256);
 }
 
 // The text without its command spaces; escaped spaces stay with their backslash.
-std::string patternWithoutCommandSpaces(const std::string& text) {
+DAZEZIR_INLINE std::string patternWithoutCommandSpaces(const std::string& text) {
     std::string result;
     result.reserve(text.size());
     for (size_t pos = 0; pos < text.size();) {
@@ -80,14 +80,14 @@ std::string patternWithoutCommandSpaces(const std::string& text) {
     return result;
 }
 
-bool patternIsBlank(char c) {
+DAZEZIR_INLINE bool patternIsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 // Reads a count as the decimal "%d" conversion does: leading blanks, an optional sign, then at least one
 // digit; reading stops at the first non-digit. A value outside the signed 32-bit range is refused (false)
 // rather than converted, so that a count never depends on the platform.
-bool patternReadCount(const std::string& text, int& value) {
+DAZEZIR_INLINE bool patternReadCount(const std::string& text, int& value) {
     size_t pos = 0;
     while (pos < text.size() && patternIsBlank(text[pos]))
         pos++;
@@ -111,14 +111,14 @@ bool patternReadCount(const std::string& text, int& value) {
 }
 
 // The value of v (within [-2^32, 2^32)) taken modulo 2^32 as a signed 32-bit number.
-int patternWrap32(long long v) {
+DAZEZIR_INLINE int patternWrap32(long long v) {
     long long low = v & 0xFFFFFFFFLL;
     if (low > 2147483647LL)
         low -= 4294967296LL;
     return int(low);
 }
 
-bool patternContains(const std::vector<char>& chars, char c) {
+DAZEZIR_INLINE bool patternContains(const std::vector<char>& chars, char c) {
     return std::binary_search(chars.begin(), chars.end(), c, patternSignedLess);
 }
 
@@ -127,7 +127,7 @@ bool patternContains(const std::vector<char>& chars, char c) {
 // where its run ends, and when a path fails, the next alternative of the innermost alternation that has one
 // left is tried: those alternations are kept on a stack of their own, not on the call stack, so that deeply
 // nested alternations cannot overflow it.
-bool patternMatchesFrom(const pattern& start, const std::string& s, size_t pos) {
+DAZEZIR_INLINE bool patternMatchesFrom(const pattern& start, const std::string& s, size_t pos) {
     struct Alternation {
         const pattern* node;
         size_t next;
@@ -212,7 +212,7 @@ struct PatternTask {
 };
 
 // Whether the command parentheses in [begin, end) of p do not cancel out.
-bool patternUnbalanced(const std::string& p, size_t begin, size_t end) {
+DAZEZIR_INLINE bool patternUnbalanced(const std::string& p, size_t begin, size_t end) {
     long long depth = 0;
     for (size_t pos = begin; pos < end; pos += patternUnitLength(p, pos, end)) {
         if (p[pos] == '(')
@@ -224,7 +224,7 @@ bool patternUnbalanced(const std::string& p, size_t begin, size_t end) {
 }
 
 // Draws a string from the pattern (pattern::next without its memory guard).
-std::string patternGenerate(const pattern& top, random_t& rnd) {
+DAZEZIR_INLINE std::string patternGenerate(const pattern& top, random_t& rnd) {
     std::string result;
     // Each node appends its own run before the chosen child's text, so following the chosen child in a
     // loop draws and appends in the same order as recursing would.

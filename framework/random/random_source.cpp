@@ -77,7 +77,7 @@ namespace {
 
 // v^k in 64-bit fixed point (v / 2^64 raised to k, times 2^64), each product truncated; k >= 1. Truncation
 // keeps it non-decreasing in v, which the bisection below needs.
-unsigned long long randomFixedPower(unsigned long long v, unsigned long long k) {
+DAZEZIR_INLINE unsigned long long randomFixedPower(unsigned long long v, unsigned long long k) {
     unsigned long long result = 0;
     bool started = false;
     for (;;) {
@@ -94,7 +94,7 @@ unsigned long long randomFixedPower(unsigned long long v, unsigned long long k) 
 
 // The largest v in 64-bit fixed point with v^k <= u: the k-th root of a uniform u, distributed as the
 // largest of k uniform values.
-unsigned long long randomLargestOf(unsigned long long u, unsigned long long k) {
+DAZEZIR_INLINE unsigned long long randomLargestOf(unsigned long long u, unsigned long long k) {
     unsigned long long low = 0, high = ~0ULL;
     if (randomFixedPower(high, k) <= u)
         return high;
@@ -110,19 +110,19 @@ unsigned long long randomLargestOf(unsigned long long u, unsigned long long k) {
 }
 
 // A 53-bit draw: the top 53 bits of nextBits(63) (two steps).
-unsigned long long randomBits53(random_t& source) {
+DAZEZIR_INLINE unsigned long long randomBits53(random_t& source) {
     return (unsigned long long)source.nextBits(63) >> 10;
 }
 
 // k / 2^53 for a 53-bit k; both operations are exact.
-double randomReal53(unsigned long long k) {
+DAZEZIR_INLINE double randomReal53(unsigned long long k) {
     return double((long long)k) * (1.0 / 9007199254740992.0);
 }
 
 // from plus floor((to - from) * k / 2^53) on the grid of 2^(e - 53), where 2^e is the least power of two
 // above |from| and |to|; from is rounded up and to down to the grid. Every operation on doubles here is exact
 // (frexp, ldexp to a normal number, ceil, floor, and integers below 2^53 converted to double).
-double randomScaledReal(double from, double to, unsigned long long k) {
+DAZEZIR_INLINE double randomScaledReal(double from, double to, unsigned long long k) {
     int exponent = 0;
     std::frexp(std::fabs(from) > std::fabs(to) ? from : to, &exponent);
     const long long gridFrom = (long long)std::ceil(std::ldexp(from, 53 - exponent));
@@ -134,7 +134,7 @@ double randomScaledReal(double from, double to, unsigned long long k) {
     return std::ldexp(double(gridFrom + (long long)steps), exponent - 53);
 }
 
-void randomCheckRealRange(double from, double to, const char* operation) {
+DAZEZIR_INLINE void randomCheckRealRange(double from, double to, const char* operation) {
     if (!(std::fabs(from) <= 1.7976931348623157e308) || !(std::fabs(to) <= 1.7976931348623157e308))
         __dazezir_fail(std::string(operation) + ": the bounds must be finite");
     if (to < from)

@@ -28,7 +28,7 @@ struct DeliveryExitCodes {
     int partialBase;
 };
 
-DeliveryExitCodes deliveryExitCodes() {
+DAZEZIR_INLINE DeliveryExitCodes deliveryExitCodes() {
     DeliveryExitCodes codes = {0, 1, 2, 3, 7, -1, 0};
 #if defined(EJUDGE)
     codes.wrongAnswer = 5;
@@ -77,13 +77,13 @@ const int deliveryJudgeFailure = 3;
 // report a verdict-less end as well.
 bool deliveryVerdictReported = false;
 
-bool deliveryIsScored(TResult result) {
+DAZEZIR_INLINE bool deliveryIsScored(TResult result) {
     return result == _points || result > 15;
 }
 
 // The score of a points or partial verdict as the problem-package and ejudge profiles report it: the points
 // value, or the grade of a partial verdict. A points value that is not finite cannot be reported.
-std::string deliveryScore(InStream& stream, TResult result) {
+DAZEZIR_INLINE std::string deliveryScore(InStream& stream, TResult result) {
     if (result != _points)
         return vtos(int(result) - _partially);
     if (!(__dazezir_points >= -DBL_MAX && __dazezir_points <= DBL_MAX))
@@ -93,7 +93,7 @@ std::string deliveryScore(InStream& stream, TResult result) {
 
 // The CMS outcome: 1.0 accepted, 0.0 rejected, the points value, and grade n of a partial verdict read as n
 // percent (0.5 for grade 50), 1.0 from grade 100 on. Made from the grade's digits, without floating point.
-std::string deliveryCmsOutcome(InStream& stream, TResult result) {
+DAZEZIR_INLINE std::string deliveryCmsOutcome(InStream& stream, TResult result) {
     if (result == _ok)
         return "1.0";
     if (result == _points)
@@ -110,15 +110,15 @@ std::string deliveryCmsOutcome(InStream& stream, TResult result) {
 }
 
 // The CMS message line for a verdict whose message is empty: the texts CMS shows translated.
-std::string deliveryCmsStandardMessage(TResult result) {
+DAZEZIR_INLINE std::string deliveryCmsStandardMessage(TResult result) {
     if (result == _ok)
         return "translate:success";
     return deliveryIsScored(result) ? "translate:partial" : "translate:wrong";
 }
 
 // The native console and result file: the verdict word and message on standard error, or the result file.
-void deliveryConsole(InStream& stream, TResult result, const std::string& word, unsigned short color,
-                     const std::string& message) {
+DAZEZIR_INLINE void deliveryConsole(InStream& stream, TResult result, const std::string& word,
+                                    unsigned short color, const std::string& message) {
     InStream::quitscrS(color, word);
     if (!resultName.empty())
         __dazezir_writeResultFile(stream, result, message);
@@ -126,14 +126,14 @@ void deliveryConsole(InStream& stream, TResult result, const std::string& word, 
     std::fprintf(stderr, "\n");
 }
 
-[[noreturn]] void deliveryFailToWrite(InStream& stream, const std::string& path) {
+[[noreturn]] DAZEZIR_INLINE void deliveryFailToWrite(InStream& stream, const std::string& path) {
     feedbackDir = "";
     verdictCause = VerdictCause();
     stream.quits(_fail, "Can not write to the feedback file '" + path + "'");
 }
 
-void deliveryWriteFeedbackFile(InStream& stream, const std::string& name, const char* openMode,
-                               const std::string& text) {
+DAZEZIR_INLINE void deliveryWriteFeedbackFile(InStream& stream, const std::string& name, const char* openMode,
+                                              const std::string& text) {
     const std::string path = feedbackDir + name;
     std::FILE* file = std::fopen(path.c_str(), openMode);
     if (file == NULL)
@@ -145,8 +145,8 @@ void deliveryWriteFeedbackFile(InStream& stream, const std::string& name, const 
 
 // The problem-package feedback files: the verdict line appended to judgemessage.txt (passes of a multi-pass
 // problem add to it) and the score of a points or partial verdict in score.txt. Then the console as native.
-void deliveryPackage(InStream& stream, TResult result, const std::string& word, unsigned short color,
-                     const std::string& message) {
+DAZEZIR_INLINE void deliveryPackage(InStream& stream, TResult result, const std::string& word,
+                                    unsigned short color, const std::string& message) {
     if (!feedbackDir.empty()) {
         const std::string score = deliveryIsScored(result) ? deliveryScore(stream, result) : "";
         deliveryWriteFeedbackFile(stream, "judgemessage.txt", "a",
@@ -159,8 +159,8 @@ void deliveryPackage(InStream& stream, TResult result, const std::string& word, 
 
 // CMS: the outcome line on standard output and the verdict line on standard error; a failure of the
 // program is reported on the console only, and its exit code tells CMS that the evaluation failed.
-void deliveryCms(InStream& stream, TResult result, const std::string& word, unsigned short color,
-                 const std::string& message) {
+DAZEZIR_INLINE void deliveryCms(InStream& stream, TResult result, const std::string& word,
+                                unsigned short color, const std::string& message) {
     if (result == _fail) {
         deliveryConsole(stream, result, word, color, message);
         return;
@@ -178,8 +178,8 @@ void deliveryCms(InStream& stream, TResult result, const std::string& word, unsi
 
 // ejudge: the native console, and the score of a checker's points or partial verdict on standard output
 // (an interactor's standard output is the contestant's input, so it gets none).
-void deliveryEjudge(InStream& stream, TResult result, const std::string& word, unsigned short color,
-                    const std::string& message) {
+DAZEZIR_INLINE void deliveryEjudge(InStream& stream, TResult result, const std::string& word,
+                                   unsigned short color, const std::string& message) {
     const bool scoreLine = dazezirMode == _checker && deliveryIsScored(result);
     const std::string score = scoreLine ? deliveryScore(stream, result) : "";
     deliveryConsole(stream, result, word, color, message);
@@ -201,32 +201,37 @@ DAZEZIR_INLINE TJudgeProfile builtJudgeProfile() {
 #endif
 }
 
+DAZEZIR_INLINE bool profileCompiled(TJudgeProfile profile) {
+#if defined(DAZEZIR_ONE_FILE_PROGRAM)
+    const TJudgeProfile built = builtJudgeProfile();
+    return profile == built || profile == _nativeProfile ||
+           (profile == _packageProfile && built == _nativeProfile);
+#else
+    (void)profile;
+    return true;
+#endif
+}
+
 DAZEZIR_INLINE void __dazezir_deliverVerdict(InStream& stream, TResult result, const std::string& word,
                                              unsigned short color, const std::string& message) {
-    switch (judgeProfile) {
-    case _packageProfile:
+    if (judgeProfile == _packageProfile && profileCompiled(_packageProfile))
         deliveryPackage(stream, result, word, color, message);
-        break;
-    case _cmsProfile:
+    else if (judgeProfile == _cmsProfile && profileCompiled(_cmsProfile))
         deliveryCms(stream, result, word, color, message);
-        break;
-    case _ejudgeProfile:
+    else if (judgeProfile == _ejudgeProfile && profileCompiled(_ejudgeProfile))
         deliveryEjudge(stream, result, word, color, message);
-        break;
-    default:
+    else
         deliveryConsole(stream, result, word, color, message);
-        break;
-    }
 }
 
 DAZEZIR_INLINE int __dazezir_deliveryExitCode(TResult result) {
-    if (judgeProfile == _packageProfile) {
+    if (judgeProfile == _packageProfile && profileCompiled(_packageProfile)) {
         if (result == _fail)
             return dazezirMode == _validator && verdictCause.inputRejected ? deliveryPackageRejected
                                                                            : deliveryJudgeFailure;
         return result == _wa || result == _pe ? deliveryPackageRejected : deliveryPackageAccepted;
     }
-    if (judgeProfile == _cmsProfile)
+    if (judgeProfile == _cmsProfile && profileCompiled(_cmsProfile))
         return result == _fail ? deliveryJudgeFailure : 0;
     const DeliveryExitCodes codes = deliveryExitCodes();
     switch (result) {
@@ -254,7 +259,8 @@ DAZEZIR_INLINE void __dazezir_endDelivery(TResult result) {
 }
 
 DAZEZIR_INLINE void __dazezir_deliverNormalEnd() {
-    if (!deliveryVerdictReported && judgeProfile == _packageProfile && dazezirMode == _validator)
+    if (!deliveryVerdictReported && judgeProfile == _packageProfile && profileCompiled(_packageProfile) &&
+        dazezirMode == _validator)
         halt(deliveryPackageAccepted);
 }
 

@@ -43,6 +43,12 @@ extern VerdictCause verdictCause;
 // is compiled; native when none is defined.
 TJudgeProfile builtJudgeProfile();
 
+// Whether the code of the profile is compiled. A one-file program compiles only the profiles it can be in:
+// the one its macros select, the native one (which a program that never registers keeps) and, when it is
+// built native, the problem-package one (a checker or interactor given a feedback directory); the code of
+// the others is left unreferenced. The prebuilt library holds every profile.
+bool profileCompiled(TJudgeProfile profile);
+
 // Sends the reported verdict (word, colour and message as the quit sequence chose them) to the channels of
 // the profile in force. A channel that cannot be written restarts the quit sequence on stream with _fail.
 void __dazezir_deliverVerdict(InStream& stream, TResult result, const std::string& word, unsigned short color,

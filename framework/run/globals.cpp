@@ -28,6 +28,7 @@ std::FILE* __dazezir_outcomeFile = NULL;
 char __dazezir_format_buffer[__dazezir_format_buffer_size];
 void (*streamReadEofHook)(InStream&) = countReadEofForGuard;
 void (*textFailureHook)(const char*) = quitWithTextFailure;
+void (*overviewLogWriter)() = NULL;
 
 // Dynamic initialisation, in this order.
 std::string outcomes[17] = {

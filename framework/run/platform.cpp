@@ -56,7 +56,7 @@ DAZEZIR_INLINE bool existsAsNonRegularFile(const char* path) {
 
 namespace {
 
-bool colorsWanted() {
+DAZEZIR_INLINE bool colorsWanted() {
     return isatty(fileno(stderr)) && std::getenv("NO_COLOR") == NULL;
 }
 

@@ -56,7 +56,7 @@ namespace {
 
 // A finite real in exponent form with the mantissa's trailing zeros dropped and the exponent written by
 // the framework, not the C library (which writes two or three exponent digits depending on the platform).
-std::string pointsExponentText(double value) {
+DAZEZIR_INLINE std::string pointsExponentText(double value) {
     std::string mantissa = format("%.12e", value);
     const size_t e = mantissa.find('e');
     const int exponent = std::atoi(mantissa.c_str() + e + 1);

@@ -12,16 +12,16 @@ namespace {
 // Rounds to double through memory: on processors whose registers hold reals with more precision (x87) the
 // compiler could otherwise keep an intermediate unrounded, and a decision near the bound could differ from
 // another platform's.
-double realComparisonRound(double value) {
+DAZEZIR_INLINE double realComparisonRound(double value) {
     volatile double stored = value;
     return stored;
 }
 
-double realComparisonAbs(double value) {
+DAZEZIR_INLINE double realComparisonAbs(double value) {
     return value < 0 ? -value : value;
 }
 
-bool realComparisonIsInfinite(double value) {
+DAZEZIR_INLINE bool realComparisonIsInfinite(double value) {
     return value > 1.7976931348623157e308 || value < -1.7976931348623157e308;
 }
 

@@ -37,7 +37,7 @@ DAZEZIR_INLINE void InStream::xmlSafeWrite(std::FILE* file, const char* msg) {
 
 namespace {
 
-[[noreturn]] void failToWrite(InStream& stream) {
+[[noreturn]] DAZEZIR_INLINE void failToWrite(InStream& stream) {
     resultName = "";
     stream.quit(_fail, "Can not write to the result file");
 }
@@ -52,7 +52,7 @@ const char* nonFiniteScoreName(double points) {
 }
 
 // The opening element of the XML form; a points verdict without a finite score is refused.
-void writeOpeningElement(InStream& stream, std::FILE* file, TResult result) {
+DAZEZIR_INLINE void writeOpeningElement(InStream& stream, std::FILE* file, TResult result) {
     if (result > 15) {
         std::fprintf(file, "<result outcome = \"%s\" pctype = \"%d\">", outcomes[16].c_str(),
                      int(result) - _partially);

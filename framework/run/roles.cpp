@@ -21,35 +21,40 @@ namespace dazezir {
 
 namespace {
 
-const std::string usagePrefix = "Program must be run with the following arguments: ";
-const std::string checkerUsage = "<input-file> <output-file> <answer-file> [<report-file> [<-appes>]]";
-const std::string interactorUsage = "<input-file> <output-file> [<answer-file> [<report-file> [<-appes>]]]";
-const std::string helpHint = "\nUse \"--help\" to get help information";
-const std::string validatorUsage = "Validator must be run with the following arguments: "
+const char* const usagePrefix = "Program must be run with the following arguments: ";
+const char* const checkerUsage = "<input-file> <output-file> <answer-file> [<report-file> [<-appes>]]";
+const char* const interactorUsage = "<input-file> <output-file> [<answer-file> [<report-file> [<-appes>]]]";
+const char* const helpHint = "\nUse \"--help\" to get help information";
+const char* const validatorUsage = "Validator must be run with the following arguments: "
                                    "[--testset testset] [--group group] [--testOverviewLogFileName fileName]";
-const std::string packageUsage = "<input-file> <answer-file> <feedback-dir> [<argument>...] < <output>";
-const std::string cmsCheckerUsage = "<input-file> <correct-output> <contestant-output> [<argument>...]";
-const std::string cmsManagerUsage = "<fifo-from-user> <fifo-to-user> [<argument>...] < <input-file>";
-const std::string ejudgeCheckerUsage = "<input-file> <output-file> <answer-file> [<ignored>...]";
-const std::string ejudgeInteractorUsage = "<input-file> <output-file> [<answer-file> [<ignored>...]]";
+const char* const packageUsage = "<input-file> <answer-file> <feedback-dir> [<argument>...] < <output>";
+const char* const cmsCheckerUsage = "<input-file> <correct-output> <contestant-output> [<argument>...]";
+const char* const cmsManagerUsage = "<fifo-from-user> <fifo-to-user> [<argument>...] < <input-file>";
+const char* const ejudgeCheckerUsage = "<input-file> <output-file> <answer-file> [<ignored>...]";
+const char* const ejudgeInteractorUsage = "<input-file> <output-file> [<answer-file> [<ignored>...]]";
 // The problem-package interactor's test-output file, inside the feedback directory.
 const char* const packageTestOutputName = "testoutput.txt";
 
-bool equals(const char* argument, const char* text) {
+// Ends the run with _fail and the usage line of a command line that does not fit.
+[[noreturn]] DAZEZIR_INLINE void rolesQuitWithUsage(const char* usage, const char* hint = "") {
+    quit(_fail, std::string(usagePrefix) + usage + hint);
+}
+
+DAZEZIR_INLINE bool equals(const char* argument, const char* text) {
     return argument != NULL && std::strcmp(argument, text) == 0;
 }
 
 // The steps every registration begins with.
-void beginRegistration(TDazezirMode mode) {
+DAZEZIR_INLINE void beginRegistration(TDazezirMode mode) {
     __dazezir_ensuresPreconditions();
     dazezirMode = mode;
     __dazezir_set_binary(stdin);
 }
 
 // The optional report file and -appes switch at argv[4] and argv[5] of checkers and interactors.
-void takeResultSettings(int argc, char* argv[], const std::string& usage) {
+DAZEZIR_INLINE void takeResultSettings(int argc, char* argv[], const char* usage) {
     if (argc == 6 && !equals(argv[5], "-APPES") && !equals(argv[5], "-appes"))
-        quit(_fail, usagePrefix + usage);
+        rolesQuitWithUsage(usage);
     resultName = argc >= 5 ? argv[4] : "";
     appesMode = argc == 6;
 }
@@ -57,7 +62,7 @@ void takeResultSettings(int argc, char* argv[], const std::string& usage) {
 // The profile of a checker or interactor run: the one it was built with, except that a native build given
 // an existing directory as its third argument is being run the problem-package way (that argument is the
 // feedback directory, the second one the answer file, which must not be written over).
-TJudgeProfile rolesProfileFor(int argc, char* argv[]) {
+DAZEZIR_INLINE TJudgeProfile rolesProfileFor(int argc, char* argv[]) {
     const TJudgeProfile built = builtJudgeProfile();
     if (built == _nativeProfile && argc >= 4 && __dazezir_isDirectory(argv[3]))
         return _packageProfile;
@@ -67,7 +72,7 @@ TJudgeProfile rolesProfileFor(int argc, char* argv[]) {
 // Makes the arguments from argv[first] on readable with has_opt and opt: by index (opt(1) is argv[first],
 // opt(0) the program) and by key. Keys come from -key value, --key=value and -k5 as for generators, and from
 // words key=value without dashes, as the problem-package format writes them, read as -key=value.
-void rolesTakeOptions(int argc, char* argv[], int first) {
+DAZEZIR_INLINE void rolesTakeOptions(int argc, char* argv[], int first) {
     std::vector<char*> arguments(1, argc > 0 ? argv[0] : (char*)NULL);
     for (int i = first; i < argc; i++)
         arguments.push_back(argv[i]);
@@ -88,7 +93,7 @@ void rolesTakeOptions(int argc, char* argv[], int first) {
 }
 
 // Problem package: the feedback directory, where the verdict is reported from now on.
-void takeFeedbackDir(const char* path) {
+DAZEZIR_INLINE void takeFeedbackDir(const char* path) {
     if (!__dazezir_isDirectory(path))
         quit(_fail, std::string("The feedback directory '") + path + "' is not a directory");
     feedbackDir = path;
@@ -96,15 +101,15 @@ void takeFeedbackDir(const char* path) {
         feedbackDir += '/';
 }
 
-void openTestOutput(const std::string& name) {
+DAZEZIR_INLINE void openTestOutput(const std::string& name) {
     tout.open(name.c_str(), std::ios_base::out);
     if (tout.fail() || !tout.is_open())
         quit(_fail, "Can not write to the test-output-file '" + name + "'");
 }
 
-void registerNativeChecker(int argc, char* argv[]) {
+DAZEZIR_INLINE void registerNativeChecker(int argc, char* argv[]) {
     if (argc < 4 || argc > 6)
-        quit(_fail, usagePrefix + checkerUsage + helpHint);
+        rolesQuitWithUsage(checkerUsage, helpHint);
     takeResultSettings(argc, argv, checkerUsage);
     inf.init(argv[1], _input);
     ouf.init(argv[2], _output);
@@ -112,9 +117,9 @@ void registerNativeChecker(int argc, char* argv[]) {
 }
 
 // input-file answer-file feedback-dir [arguments...], the contestant's output on standard input.
-void registerPackageChecker(int argc, char* argv[]) {
+DAZEZIR_INLINE void registerPackageChecker(int argc, char* argv[]) {
     if (argc < 4)
-        quit(_fail, usagePrefix + packageUsage);
+        rolesQuitWithUsage(packageUsage);
     takeFeedbackDir(argv[3]);
     inf.init(argv[1], _input);
     ouf.init(stdin, _output);
@@ -123,9 +128,9 @@ void registerPackageChecker(int argc, char* argv[]) {
 }
 
 // input-file correct-output contestant-output [arguments...]: the answer comes before the output.
-void registerCmsChecker(int argc, char* argv[]) {
+DAZEZIR_INLINE void registerCmsChecker(int argc, char* argv[]) {
     if (argc < 4)
-        quit(_fail, usagePrefix + cmsCheckerUsage);
+        rolesQuitWithUsage(cmsCheckerUsage);
     inf.init(argv[1], _input);
     ouf.init(argv[3], _output);
     ans.init(argv[2], _answer);
@@ -133,18 +138,18 @@ void registerCmsChecker(int argc, char* argv[]) {
 }
 
 // The native file order; what ejudge appends is not a report file.
-void registerEjudgeChecker(int argc, char* argv[]) {
+DAZEZIR_INLINE void registerEjudgeChecker(int argc, char* argv[]) {
     if (argc < 4)
-        quit(_fail, usagePrefix + ejudgeCheckerUsage);
+        rolesQuitWithUsage(ejudgeCheckerUsage);
     inf.init(argv[1], _input);
     ouf.init(argv[2], _output);
     ans.init(argv[3], _answer);
     rolesTakeOptions(argc, argv, 4);
 }
 
-void registerNativeInteractor(int argc, char* argv[]) {
+DAZEZIR_INLINE void registerNativeInteractor(int argc, char* argv[]) {
     if (argc < 3 || argc > 6)
-        quit(_fail, usagePrefix + interactorUsage + helpHint);
+        rolesQuitWithUsage(interactorUsage, helpHint);
     takeResultSettings(argc, argv, interactorUsage);
     inf.init(argv[1], _input);
     openTestOutput(argv[2]);
@@ -157,9 +162,9 @@ void registerNativeInteractor(int argc, char* argv[]) {
 
 // input-file answer-file feedback-dir [arguments...]: the test-output file goes inside the feedback
 // directory, and the answer file is only read.
-void registerPackageInteractor(int argc, char* argv[]) {
+DAZEZIR_INLINE void registerPackageInteractor(int argc, char* argv[]) {
     if (argc < 4)
-        quit(_fail, usagePrefix + packageUsage);
+        rolesQuitWithUsage(packageUsage);
     takeFeedbackDir(argv[3]);
     inf.init(argv[1], _input);
     openTestOutput(feedbackDir + packageTestOutputName);
@@ -172,9 +177,9 @@ void registerPackageInteractor(int argc, char* argv[]) {
 // is opened first: the contestant opens its ends in the order "from the manager, then to the manager", so the
 // other order waits forever. Standard output then goes to the contestant; the outcome line keeps the real
 // standard output. There is no answer file and no test-output file (writes to tout are dropped).
-void registerCmsInteractor(int argc, char* argv[]) {
+DAZEZIR_INLINE void registerCmsInteractor(int argc, char* argv[]) {
     if (argc < 3)
-        quit(_fail, usagePrefix + cmsManagerUsage);
+        rolesQuitWithUsage(cmsManagerUsage);
     inf.init(stdin, _input);
     std::fflush(stdout);
     __dazezir_outcomeFile = __dazezir_duplicateForWriting(stdout);
@@ -189,9 +194,9 @@ void registerCmsInteractor(int argc, char* argv[]) {
 }
 
 // The native argument order; what ejudge appends after the answer file is ignored.
-void registerEjudgeInteractor(int argc, char* argv[]) {
+DAZEZIR_INLINE void registerEjudgeInteractor(int argc, char* argv[]) {
     if (argc < 3)
-        quit(_fail, usagePrefix + ejudgeInteractorUsage);
+        rolesQuitWithUsage(ejudgeInteractorUsage);
     inf.init(argv[1], _input);
     openTestOutput(argv[2]);
     ouf.init(stdin, _output);
@@ -200,6 +205,11 @@ void registerEjudgeInteractor(int argc, char* argv[]) {
     else
         ans.init(argv[3], _answer);
     rolesTakeOptions(argc, argv, 4);
+}
+
+// The overview log writer a validator's registration sets.
+DAZEZIR_INLINE void rolesWriteOverviewLog() {
+    validator.writeTestOverviewLog();
 }
 
 } // namespace
@@ -214,7 +224,8 @@ DAZEZIR_INLINE DazezirFinalizeGuard::~DazezirFinalizeGuard() {
         if (dazezirMode == _validator && readEofCount == 0 && quitCount == 0)
             __dazezir_fail("Validator must end with readEof call.");
     }
-    validator.writeTestOverviewLog();
+    if (overviewLogWriter != NULL)
+        overviewLogWriter();
     __dazezir_deliverNormalEnd();
 }
 
@@ -244,20 +255,14 @@ DAZEZIR_INLINE void registerDazezirCmd(int argc, char* argv[]) {
     beginRegistration(_checker);
     if (argc > 1 && equals(argv[1], "--help"))
         __dazezir_help();
-    switch (judgeProfile) {
-    case _packageProfile:
+    if (judgeProfile == _packageProfile && profileCompiled(_packageProfile))
         registerPackageChecker(argc, argv);
-        break;
-    case _cmsProfile:
+    else if (judgeProfile == _cmsProfile && profileCompiled(_cmsProfile))
         registerCmsChecker(argc, argv);
-        break;
-    case _ejudgeProfile:
+    else if (judgeProfile == _ejudgeProfile && profileCompiled(_ejudgeProfile))
         registerEjudgeChecker(argc, argv);
-        break;
-    default:
+    else
         registerNativeChecker(argc, argv);
-        break;
-    }
 }
 
 DAZEZIR_INLINE std::vector<std::string> checkerArguments(int& argc, char* argv[]) {
@@ -281,7 +286,7 @@ DAZEZIR_INLINE std::vector<std::string> checkerArguments(int& argc, char* argv[]
 
 DAZEZIR_INLINE void registerDazezir(int argc, ...) {
     if (argc < 3 || argc > 5)
-        quit(_fail, usagePrefix + checkerUsage);
+        rolesQuitWithUsage(checkerUsage);
     std::vector<char*> arguments(size_t(argc) + 1, (char*)NULL);
     va_list names;
     va_start(names, argc);
@@ -299,20 +304,14 @@ DAZEZIR_INLINE void registerInteraction(int argc, char* argv[]) {
     // A contestant that exits or closes its input must not end the interactor through a broken pipe: the
     // next read reports the end of its output instead.
     ignoreBrokenPipe();
-    switch (judgeProfile) {
-    case _packageProfile:
+    if (judgeProfile == _packageProfile && profileCompiled(_packageProfile))
         registerPackageInteractor(argc, argv);
-        break;
-    case _cmsProfile:
+    else if (judgeProfile == _cmsProfile && profileCompiled(_cmsProfile))
         registerCmsInteractor(argc, argv);
-        break;
-    case _ejudgeProfile:
+    else if (judgeProfile == _ejudgeProfile && profileCompiled(_ejudgeProfile))
         registerEjudgeInteractor(argc, argv);
-        break;
-    default:
+    else
         registerNativeInteractor(argc, argv);
-        break;
-    }
 }
 
 DAZEZIR_INLINE void registerGen(int argc, char* argv[], int randomGeneratorVersion) {
@@ -338,6 +337,7 @@ DAZEZIR_INLINE void registerValidation() {
     const TJudgeProfile built = builtJudgeProfile();
     judgeProfile = built == _cmsProfile ? _nativeProfile : built;
     beginRegistration(_validator);
+    overviewLogWriter = rolesWriteOverviewLog;
     inf.init(stdin, _input);
     inf.strict = true;
 }

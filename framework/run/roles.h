@@ -28,6 +28,10 @@ public:
 
 extern DazezirFinalizeGuard dazezirFinalizeGuard;
 
+// What the guard calls at exit to write the validator's overview log: NULL until a validator registers. Only
+// the validator's registration refers to the log, so other programs do not compile it.
+extern void (*overviewLogWriter)();
+
 // The guard's count of readEof calls, as the streams' readEof hook (streamReadEofHook).
 void countReadEofForGuard(InStream& stream);
 

@@ -25,7 +25,7 @@ struct VerdictWord {
     TResult reported;
 };
 
-bool wordFor(TResult result, VerdictWord& out) {
+DAZEZIR_INLINE bool wordFor(TResult result, VerdictWord& out) {
     switch (result) {
     case _ok:
         out = VerdictWord{"ok ", 10, _ok};
@@ -54,12 +54,12 @@ bool wordFor(TResult result, VerdictWord& out) {
     }
 }
 
-bool acceptsOutput(TResult result) {
+DAZEZIR_INLINE bool acceptsOutput(TResult result) {
     return result == _ok || result == _points || result > 15;
 }
 
 // Positions of the bracket marks when the bracket is well formed: each mark once, the open one first.
-bool findBracket(const std::string& message, size_t& open, size_t& close) {
+DAZEZIR_INLINE bool findBracket(const std::string& message, size_t& open, size_t& close) {
     open = message.find(CONTEXT_OPEN);
     close = message.find(CONTEXT_CLOSE);
     return open != std::string::npos && close != std::string::npos &&
@@ -239,7 +239,7 @@ DAZEZIR_INLINE void InStream::__dazezir_ensure(bool cond, const std::string& msg
 
 namespace {
 
-std::string ensureMessage(const char* conditionText, const std::string& message) {
+DAZEZIR_INLINE std::string ensureMessage(const char* conditionText, const std::string& message) {
     if (!message.empty())
         return message;
     return std::string("condition failed: ") + (conditionText == NULL ? "" : conditionText);

@@ -5,7 +5,8 @@
 
 // How the framework's out-of-line functions are defined. The modular library compiles each of them once; the
 // single file (dist/dazezir.h) defines them inline, so that a one-file program generates code only for what
-// it uses (see the top of that file for its modes).
+// it uses (see the top of that file for its modes). There it also defines DAZEZIR_ONE_FILE_PROGRAM, which
+// leaves out the code of the judge profiles the program cannot be in (run/delivery.h).
 #ifndef DAZEZIR_INLINE
 #define DAZEZIR_INLINE
 #endif

@@ -136,7 +136,7 @@ DAZEZIR_INLINE std::string lowerCase(std::string s) {
 
 namespace {
 
-bool isTrimmedBlank(char c) {
+DAZEZIR_INLINE bool isTrimmedBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
@@ -213,7 +213,7 @@ namespace {
 
 // Inserting a null text puts the stream into its failed state (and writes nothing further), as the standard
 // streams of common runtimes do, without handing the null pointer to the stream.
-void insertText(const char* text) {
+DAZEZIR_INLINE void insertText(const char* text) {
     if (text == NULL)
         std::cout.setstate(std::ios::badbit);
     else

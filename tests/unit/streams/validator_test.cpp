@@ -210,7 +210,9 @@ TEST(Validator, FinalizeGuardWritesTheLogEvenWhenTheTestIsRejected) {
     TempDir dir;
     const std::string log = dir.file("log.txt");
     const ChildResult r = runInChild([&log] {
+        // What registerValidation sets: the role, and the guard's writer of the log.
         dazezirMode = _validator;
+        dazezir::overviewLogWriter = [] { validator.writeTestOverviewLog(); };
         validator.testOverviewLogFileName = log;
         validator.addBoundsHit("n", ValidatorBoundsHit(true, false));
         addFeature("tree");
