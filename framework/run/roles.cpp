@@ -118,6 +118,7 @@ void registerPackageChecker(int argc, char* argv[]) {
     takeFeedbackDir(argv[3]);
     inf.init(argv[1], _input);
     ouf.init(stdin, _output);
+    streamReadHandleInBlocks(ouf);
     ans.init(argv[2], _answer);
     rolesTakeOptions(argc, argv, 4);
 }
@@ -176,6 +177,7 @@ void registerCmsInteractor(int argc, char* argv[]) {
     if (argc < 3)
         quit(_fail, usagePrefix + cmsManagerUsage);
     inf.init(stdin, _input);
+    streamReadHandleInBlocks(inf);
     std::fflush(stdout);
     __dazezir_outcomeFile = __dazezir_duplicateForWriting(stdout);
     if (std::freopen(argv[2], "w", stdout) == NULL)
@@ -339,6 +341,7 @@ DAZEZIR_INLINE void registerValidation() {
     judgeProfile = built == _cmsProfile ? _nativeProfile : built;
     beginRegistration(_validator);
     inf.init(stdin, _input);
+    streamReadHandleInBlocks(inf);
     inf.strict = true;
 }
 
