@@ -1420,9 +1420,10 @@ private:
     int plainUntil;
     // Whether unreadChar has set a mark since the block was read; while it has, no run is taken as plain.
     bool marksGivenBack;
-    // The marks of the block area below it are clear but for those unreadChar set since the block was read:
-    // readBlock clears only the marks of bytes beyond it, or the whole area after a mark was given back, so
-    // that reading a large file clears the area once instead of at every block.
+    // The marks of the block area below it are clear but for those unreadChar set since the block was read
+    // (which the reading can never have passed, as nothing passes an end mark): readBlock clears only the
+    // marks of bytes beyond it, or the whole area after a mark was given back, so that reading a large file
+    // clears the area once instead of at every block.
     int marksClearUntil;
 
     // refill when the block is used up: reads the next block.
