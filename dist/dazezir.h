@@ -1043,14 +1043,51 @@ std::string parseExponentialOptValue(const std::string& s);
 #include <typeinfo>
 #include <vector>
 
+// ---- framework/text/token_text.h ----
+// A token's text as the readers and the number parsing pass it: characters and a count, where they lie.
+#ifndef DAZEZIR_TEXT_TOKEN_TEXT_H
+#define DAZEZIR_TEXT_TOKEN_TEXT_H
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+namespace dazezir {
+
+// A token's characters where they lie: in a reader's block, taken in place, or in a string. Valid until the
+// reader or the string next changes. Converts from a string or a C string, so that the parsing functions
+// taking a token take those as well.
+struct TokenText {
+    const char* chars;
+    size_t size;
+
+    TokenText(const char* chars, size_t size) : chars(chars), size(size) {}
+    TokenText(const std::string& text) : chars(text.data()), size(text.size()) {}
+    TokenText(const char* text) : chars(text), size(std::strlen(text)) {}
+
+    size_t length() const { return size; }
+    char operator[](size_t i) const { return chars[i]; }
+    bool equals(const char* literal) const {
+        return std::strlen(literal) == size && std::memcmp(chars, literal, size) == 0;
+    }
+    std::string str() const { return std::string(chars, size); }
+};
+
+} // namespace dazezir
+
+#endif
+// ---- end of framework/text/token_text.h ----
+
 namespace dazezir {
 
 // The value a reader returns when no character is left.
 const int EOF_CHAR = 255;
 
-// White space for a stream: tab, line feed, carriage return and space; nothing else (not EOF_CHAR).
+// White space for a stream: tab, line feed, carriage return and space; nothing else (not EOF_CHAR). One
+// shift of a mask with the four bits set (a negative c is a large unsigned value).
 inline bool __dazezir_isStreamBlank(int c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    return static_cast<unsigned>(c) <= ' ' &&
+           ((1ULL << ' ' | 1ULL << '\t' | 1ULL << '\n' | 1ULL << '\r') >> c & 1) != 0;
 }
 
 // What readerTakeToken found.
@@ -1096,6 +1133,13 @@ public:
     // Copies at most room characters before the end of input to out, counting the line feeds; returns how
     // many.
     size_t takeRawRun(char*, size_t) { return 0; }
+    // Takes the token that is next where it lies, when the class holds it whole (ended by white space or
+    // the end of input, which stay unread) and it is 1 to room characters long; otherwise takes nothing and
+    // returns false.
+    bool takeTokenInPlace(TokenText&, size_t) { return false; }
+    // Takes white space, counting the line feeds; true when it stopped at a character that is not white
+    // space, false when the shared operation must go on.
+    bool takeBlankRun() { return false; }
 };
 
 // Reads a standard handle one getc at a time, so it never waits for more than the next character.
@@ -1326,6 +1370,10 @@ public:
     void takeLineRun(std::string& out, size_t room);
     // The block's bytes up to its end or the first end mark, copied with memcpy.
     size_t takeRawRun(char* out, size_t room);
+    // A token that ends inside the block, found as takeTokenRun finds it.
+    bool takeTokenInPlace(TokenText& text, size_t room);
+    // The white space of the block.
+    bool takeBlankRun();
 
     // The end of the run of bytes of the block from bufferPos on that are neither a carriage return nor
     // marked as the end: in that run a line feed ends a line whole, so the line reader finds a line with one
@@ -1365,11 +1413,20 @@ public:
     }
 
 private:
+    // The end of the token's characters in [from, to), within the block: the first white space or end mark,
+    // or to. Eight bytes at a time.
+    const char* tokenEnd(const char* from, const char* to) const;
+
     // No byte in [bufferPos, plainUntil) is a carriage return or has its mark set. readBlock starts it empty,
     // plainRunEnd extends it, and unreadChar cuts it at a given-back carriage return or end.
     int plainUntil;
     // Whether unreadChar has set a mark since the block was read; while it has, no run is taken as plain.
     bool marksGivenBack;
+    // The marks of the block area below it are clear but for those unreadChar set since the block was read
+    // (which the reading can never have passed, as nothing passes an end mark): readBlock clears only the
+    // marks of bytes beyond it, or the whole area after a mark was given back, so that reading a large file
+    // clears the area once instead of at every block.
+    int marksClearUntil;
 
     // refill when the block is used up: reads the next block.
     bool readBlock();
@@ -1418,22 +1475,48 @@ struct __dazezir_StopAtLineEnd {
     bool operator()(char c) const { return c == '\n' || c == '\r'; }
 };
 
+inline const char* BufferedFileInputStreamReader::tokenEnd(const char* from, const char* to) const {
+    for (;; from++) {
+        from = __dazezir_findControlOrFF(from, to);
+        if (from == to || __dazezir_isStreamBlank(*from) ||
+            (static_cast<unsigned char>(*from) == 0xFF && eofMarks[from - buffer]))
+            return from;
+    }
+}
+
 inline bool BufferedFileInputStreamReader::takeTokenRun(std::string& out, size_t room) {
     if (bufferPos >= bufferEnd)
         return false;
     const char* const start = buffer + bufferPos;
     const char* const end = buffer + bufferEnd;
     const char* const to = size_t(end - start) > room ? start + room : end;
-    const char* p = start;
-    for (;; p++) {
-        p = __dazezir_findControlOrFF(p, to);
-        if (p == to || __dazezir_isStreamBlank(*p) ||
-            (static_cast<unsigned char>(*p) == 0xFF && eofMarks[p - buffer]))
-            break;
-    }
+    const char* const p = tokenEnd(start, to);
     out.append(start, size_t(p - start));
     bufferPos = int(p - buffer);
     return p < to;
+}
+
+// The token must end before the block does: at the block's end the next block may go on with it.
+inline bool BufferedFileInputStreamReader::takeTokenInPlace(TokenText& text, size_t room) {
+    const char* const start = buffer + bufferPos;
+    const char* const end = buffer + bufferEnd;
+    const char* const p = tokenEnd(start, end);
+    if (p == start || p == end || size_t(p - start) > room)
+        return false;
+    text = TokenText(start, size_t(p - start));
+    bufferPos = int(p - buffer);
+    return true;
+}
+
+// An end mark sits only on a byte 0xFF (see takeRun), which is not white space.
+inline bool BufferedFileInputStreamReader::takeBlankRun() {
+    const char* p = buffer + bufferPos;
+    const char* const end = buffer + bufferEnd;
+    for (; p < end && __dazezir_isStreamBlank(*p); p++)
+        if (*p == '\n')
+            line++;
+    bufferPos = int(p - buffer);
+    return p < end;
 }
 
 inline void BufferedFileInputStreamReader::takeLineRun(std::string& out, size_t room) {
@@ -1528,10 +1611,11 @@ template <> struct __dazezir_ReaderCalls<InputStreamReader> {
 // they can at once and the character calls the rest. They are instantiated for the exact class of a reader
 // (see __dazezir_withExactReader), and for InputStreamReader through the virtual calls.
 
-// Skips white space, counting the line feeds. Character by character: a run in bulk earned nothing measurable
-// with the one or two blanks between tokens.
+// Skips white space, counting the line feeds.
 template <typename R> void readerSkipBlanks(R* r) {
     typedef __dazezir_ReaderCalls<R> Calls;
+    if (r->takeBlankRun())
+        return;
     while (__dazezir_isStreamBlank(Calls::cur(r)))
         Calls::skip(r);
 }
@@ -1557,6 +1641,20 @@ template <typename R> TokenTake readerTakeToken(R* r, std::string& out, size_t l
         out.push_back(char(c));
         Calls::skip(r);
     }
+}
+
+// Takes the token at the read position into out as readerTakeToken does; text tells where to read its
+// characters: in the reader's block, where the class holds the token whole (its takeTokenInPlace), so that
+// the caller reads them without waiting for the copy to land, otherwise in out.
+template <typename R> TokenTake readerTakeTokenText(R* r, std::string& out, size_t limit, TokenText& text) {
+    if (r->takeTokenInPlace(text, limit)) {
+        out.clear(); // then append: the library's assign makes checks that cost as much as the parsing
+        out.append(text.chars, text.size);
+        return TOKEN_TAKEN;
+    }
+    const TokenTake taken = readerTakeToken(r, out, limit);
+    text = TokenText(out);
+    return taken;
 }
 
 // Appends the text of the line at the read position to out. A carriage return belongs to the line end when a
@@ -1897,6 +1995,12 @@ extern InStream inf;
 extern InStream ouf;
 extern InStream ans;
 
+// Switches a stream just opened on a standard handle, before anything was read, to reading the handle in
+// blocks, as a named file is read. Only for a handle that carries a whole file another process wrote (a
+// validator's test, a checker's contestant output): a conversation must go one character at a time, so that
+// the reader never waits for more than the next character.
+void streamReadHandleInBlocks(InStream& stream);
+
 // Called after every successful readEof, with the stream: the finalize guard counts those on inf through it,
 // so that the streams know nothing of the program roles.
 extern void (*streamReadEofHook)(InStream& stream);
@@ -1919,6 +2023,10 @@ namespace dazezir {
 // stream, the end of input is reported with endOfFileMessage when it is not NULL (the number readers' own
 // message), otherwise as a missing token.
 void readTokenInto(InStream& in, std::string& result, const char* endOfFileMessage);
+
+// Reads the next token into the stream's scratch token as readTokenInto does; the text returned is where to
+// read its characters soonest (the reader's block, valid until the next read, or the scratch token).
+TokenText readTokenText(InStream& in, const char* endOfFileMessage);
 
 } // namespace dazezir
 
@@ -2071,6 +2179,7 @@ void feature(const std::string& feature);
 
 #include <string>
 
+
 namespace dazezir {
 
 // The outcome of a parse: the value, or which grammar rejected the text (each has its own message).
@@ -2089,18 +2198,18 @@ enum NumberParse {
 
 // The integer grammar: an optional '-' and digits without leading zeros, "-0" excluded, within 64 bits.
 // The empty text reads as 0.
-NumberParse parseInteger(const std::string& text, long long& value);
+NumberParse parseInteger(const TokenText& text, long long& value);
 // The integer grammar within 32 bits.
-NumberParse parseInt(const std::string& text, int& value);
+NumberParse parseInt(const TokenText& text, int& value);
 // The unsigned grammar: digits without leading zeros, within 64 bits. The empty text reads as 0.
-NumberParse parseUnsigned(const std::string& text, unsigned long long& value);
+NumberParse parseUnsigned(const TokenText& text, unsigned long long& value);
 // The lenient real grammar: an optional sign, digits with at most one point (at least one digit), then
 // optionally 'e' or 'E', an optional sign and at least one digit; valued as the formatted scan reads it.
-NumberParse parseReal(const std::string& text, double& value);
+NumberParse parseReal(const TokenText& text, double& value);
 // The strict real grammar: an optional '-', an integer part without leading zeros and a point with
 // minAfterPointDigitCount to maxAfterPointDigitCount digits after it (none when that may be 0); no exponent,
 // no '+', no negative zero, magnitude at most 1e300.
-NumberParse parseStrictReal(const std::string& text, int minAfterPointDigitCount, int maxAfterPointDigitCount,
+NumberParse parseStrictReal(const TokenText& text, int minAfterPointDigitCount, int maxAfterPointDigitCount,
                             double& value);
 
 // Whether value is not a number, without trusting the floating-point comparison rules alone.
@@ -2123,7 +2232,7 @@ namespace dazezir {
 
 // Ends the run on the stream with the message for a rejected token (reason is not NUMBER_PARSED); the digit
 // counts are those a strict real was asked for.
-[[noreturn]] void rejectNumber(InStream& in, NumberParse reason, const std::string& token,
+[[noreturn]] void rejectNumber(InStream& in, NumberParse reason, const TokenText& token,
                                int minAfterPointDigitCount = 0, int maxAfterPointDigitCount = 0);
 
 // The range check of every range form: a value outside [minv, maxv] ends the run with a wrong answer on the
@@ -4848,7 +4957,8 @@ DAZEZIR_INLINE void FileInputStreamReader::close() {
 DAZEZIR_INLINE BufferedFileInputStreamReader::BufferedFileInputStreamReader(std::FILE* file,
                                                                             const std::string& name)
     : file(file), buffer(new char[BUFFER_SIZE]), eofMarks(new bool[BUFFER_SIZE]), bufferPos(MAX_UNREAD_COUNT),
-      bufferEnd(MAX_UNREAD_COUNT), name(name), line(1), plainUntil(MAX_UNREAD_COUNT), marksGivenBack(false) {}
+      bufferEnd(MAX_UNREAD_COUNT), name(name), line(1), plainUntil(MAX_UNREAD_COUNT), marksGivenBack(false),
+      marksClearUntil(MAX_UNREAD_COUNT) {}
 
 DAZEZIR_INLINE BufferedFileInputStreamReader::~BufferedFileInputStreamReader() {
     delete[] buffer;
@@ -4870,7 +4980,12 @@ DAZEZIR_INLINE bool BufferedFileInputStreamReader::readBlock() {
         __dazezir_fail("BufferedFileInputStreamReader: unable to read (" + getName() + ")");
     bufferPos = MAX_UNREAD_COUNT;
     bufferEnd = MAX_UNREAD_COUNT + int(n);
-    std::memset(eofMarks + MAX_UNREAD_COUNT, 0, n);
+    if (marksGivenBack)
+        std::memset(eofMarks + MAX_UNREAD_COUNT, 0, size_t(marksClearUntil - MAX_UNREAD_COUNT));
+    if (bufferEnd > marksClearUntil) {
+        std::memset(eofMarks + marksClearUntil, 0, size_t(bufferEnd - marksClearUntil));
+        marksClearUntil = bufferEnd;
+    }
     // The marks below the block can only come into reach again by being given back anew.
     plainUntil = MAX_UNREAD_COUNT;
     marksGivenBack = false;
@@ -5014,6 +5129,10 @@ void inStreamCloseBeforeInit(InStream& stream) {
         FileInputStreamReader* handleReader = dynamic_cast<FileInputStreamReader*>(stream.reader);
         if (handleReader != NULL)
             handleReader->file = NULL;
+        BufferedFileInputStreamReader* blockReader =
+            dynamic_cast<BufferedFileInputStreamReader*>(stream.reader);
+        if (blockReader != NULL)
+            blockReader->file = NULL;
     }
     stream.close();
 }
@@ -5157,6 +5276,18 @@ DAZEZIR_INLINE void InStream::reset(std::FILE* file) {
         reader = new BufferedFileInputStreamReader(file, streamName);
 }
 
+DAZEZIR_INLINE void streamReadHandleInBlocks(InStream& stream) {
+    FileInputStreamReader* handleReader = dynamic_cast<FileInputStreamReader*>(stream.reader);
+    if (!stream.standardHandle || handleReader == NULL || handleReader->file == NULL ||
+        !handleReader->pushedBack.empty())
+        return;
+    std::FILE* const file = handleReader->file;
+    handleReader->file = NULL;
+    delete handleReader;
+    stream.reader = NULL;
+    stream.reader = new BufferedFileInputStreamReader(file, stream.streamName);
+}
+
 // Without a reader (an input file that failed to open) the stream reads as empty input: every read meets
 // the end of input, and a character given back has nowhere to go and is dropped.
 
@@ -5284,10 +5415,12 @@ namespace dazezir {
 
 namespace {
 
-// Reads one token into result from a reader of the exact class R (see readTokenInto).
+// Reads one token into result from a reader of the exact class R (see readTokenInto); when inPlace is not
+// NULL, it tells where to read the token's characters soonest (see readerTakeTokenText).
 struct TokenReaderToken {
     InStream* in;
     std::string* result;
+    TokenText* inPlace;
     const char* endOfFileMessage;
 
     template <typename R> void operator()(R* r) {
@@ -5299,7 +5432,9 @@ struct TokenReaderToken {
         }
         in->lastReadLine = Calls::line(r);
         const size_t limit = in->tokenLengthLimit < 0 ? 0 : size_t(in->tokenLengthLimit);
-        switch (readerTakeToken(r, *result, limit)) {
+        const TokenTake taken = inPlace == NULL ? readerTakeToken(r, *result, limit)
+                                                : readerTakeTokenText(r, *result, limit, *inPlace);
+        switch (taken) {
         case TOKEN_TAKEN:
             return;
         case TOKEN_NONE_AT_END:
@@ -5337,11 +5472,11 @@ struct TokenReaderLine {
 
 enum TokenReaderKind { TOKEN_READER_TOKEN, TOKEN_READER_LINE };
 
-// The stream's scratch token as the value-returning readers hand it out: a copy, which may not fit in the
-// memory left; the scratch token is then released first.
-std::string tokenReaderCopy(InStream& in, const char* what) {
+// A token or line as the value-returning readers hand it out: a copy, which may not fit in the memory left;
+// the scratch token is then released first.
+std::string tokenReaderCopy(InStream& in, const TokenText& text, const char* what) {
     try {
-        return in.scratchToken;
+        return text.str();
     } catch (const std::bad_alloc&) {
         std::string().swap(in.scratchToken);
         streamOutOfMemory(in, what);
@@ -5386,22 +5521,33 @@ std::vector<std::string> tokenReaderList(InStream& in, const char* operation, To
         });
 }
 
-} // namespace
-
-DAZEZIR_INLINE void readTokenInto(InStream& in, std::string& result, const char* endOfFileMessage) {
+// readTokenInto, and readTokenText when inPlace is not NULL.
+void tokenReaderRead(InStream& in, std::string& result, TokenText* inPlace, const char* endOfFileMessage) {
     if (in.reader == NULL) {
         if (!in.strict && endOfFileMessage != NULL)
             in.quit(_unexpected_eof, endOfFileMessage);
         in.lastReadLine = -1;
         in.quit(_unexpected_eof, "Unexpected end of file - token expected");
     }
-    TokenReaderToken token = {&in, &result, endOfFileMessage};
+    TokenReaderToken token = {&in, &result, inPlace, endOfFileMessage};
     try {
         __dazezir_withExactReader(in.reader, token);
     } catch (const std::bad_alloc&) {
         std::string().swap(result);
         streamOutOfMemory(in, "a token");
     }
+}
+
+} // namespace
+
+DAZEZIR_INLINE void readTokenInto(InStream& in, std::string& result, const char* endOfFileMessage) {
+    tokenReaderRead(in, result, NULL, endOfFileMessage);
+}
+
+DAZEZIR_INLINE TokenText readTokenText(InStream& in, const char* endOfFileMessage) {
+    TokenText text(in.scratchToken);
+    tokenReaderRead(in, in.scratchToken, &text, endOfFileMessage);
+    return text;
 }
 
 DAZEZIR_INLINE void InStream::readWordTo(std::string& result) {
@@ -5434,8 +5580,7 @@ DAZEZIR_INLINE void InStream::readTokenTo(std::string& result, const std::string
 }
 
 DAZEZIR_INLINE std::string InStream::readWord() {
-    readWordTo(scratchToken);
-    return tokenReaderCopy(*this, "a token");
+    return tokenReaderCopy(*this, readTokenText(*this, NULL), "a token");
 }
 
 DAZEZIR_INLINE std::string InStream::readToken() {
@@ -5445,7 +5590,7 @@ DAZEZIR_INLINE std::string InStream::readToken() {
 DAZEZIR_INLINE std::string InStream::readWord(const pattern& p, const std::string& variableName) {
     readWordTo(scratchToken);
     tokenReaderCheckPattern(*this, TOKEN_READER_TOKEN, true, scratchToken, p, variableName);
-    return tokenReaderCopy(*this, "a token");
+    return tokenReaderCopy(*this, scratchToken, "a token");
 }
 
 DAZEZIR_INLINE std::string InStream::readToken(const pattern& p, const std::string& variableName) {
@@ -5533,7 +5678,7 @@ DAZEZIR_INLINE void InStream::readLineTo(std::string& result, const std::string&
 
 DAZEZIR_INLINE std::string InStream::readString() {
     readStringTo(scratchToken);
-    return tokenReaderCopy(*this, "a line");
+    return tokenReaderCopy(*this, scratchToken, "a line");
 }
 
 DAZEZIR_INLINE std::string InStream::readLine() {
@@ -5542,7 +5687,7 @@ DAZEZIR_INLINE std::string InStream::readLine() {
 
 DAZEZIR_INLINE std::string InStream::readString(const pattern& p, const std::string& variableName) {
     readStringTo(scratchToken, p, variableName);
-    return tokenReaderCopy(*this, "a line");
+    return tokenReaderCopy(*this, scratchToken, "a line");
 }
 
 DAZEZIR_INLINE std::string InStream::readLine(const pattern& p, const std::string& variableName) {
@@ -5920,7 +6065,7 @@ inline NumberParsingDigits numberParsingDigitsValue(const char* text, size_t fro
 
 // Whether the decimal digits of magnitude are exactly token[from..]: the overflow test of long integer
 // tokens, which catches a value that wrapped around while it was accumulated.
-bool numberParsingRendersAs(unsigned long long magnitude, const std::string& token, size_t from) {
+bool numberParsingRendersAs(unsigned long long magnitude, const TokenText& token, size_t from) {
     size_t position = token.length();
     do {
         if (position == from || token[position - 1] != char('0' + magnitude % 10))
@@ -5985,7 +6130,7 @@ bool numberParsingExactDecimal(bool minus, unsigned long long m, size_t digits, 
 // Reads the commonest real tokens, an optional '-' and digits with at most one point between two of them,
 // exactly as the formatted scan reads them (numberParsingExactDecimal); false, leaving value alone, for every
 // other token, which the scan reads.
-bool numberParsingReadExactDecimal(const std::string& token, double& value) {
+bool numberParsingReadExactDecimal(const TokenText& token, double& value) {
     const size_t length = token.length();
     const size_t from = length > 0 && token[0] == '-' ? 1 : 0;
     // One pass: the digits make m, a single point is noted where it stands.
@@ -6006,7 +6151,7 @@ bool numberParsingReadExactDecimal(const std::string& token, double& value) {
 }
 
 // The number of digits in text from position i on.
-size_t numberParsingDigitRun(const std::string& text, size_t i) {
+size_t numberParsingDigitRun(const TokenText& text, size_t i) {
     const size_t from = i;
     while (i < text.length() && numberParsingIsDigit(text[i]))
         i++;
@@ -6018,7 +6163,7 @@ size_t numberParsingDigitRun(const std::string& text, size_t i) {
 // point and at least one digit on either side of it, then optionally 'e' or 'E', an optional sign and at
 // least one digit. The scan then only values a token of this form, which every conforming library reads
 // whole.
-bool numberParsingIsLenientReal(const std::string& text) {
+bool numberParsingIsLenientReal(const TokenText& text) {
     size_t i = 0;
     if (i < text.length() && (text[i] == '-' || text[i] == '+'))
         i++;
@@ -6046,7 +6191,7 @@ bool numberParsingIsLenientReal(const std::string& text) {
 // Scans the token as "%lf%s" does; true when exactly one number and nothing after it was found. The
 // callers have checked that the token is of the lenient real grammar (numberParsingIsLenientReal) or a
 // strict real.
-bool numberParsingScanReal(const std::string& token, double& value) {
+bool numberParsingScanReal(const TokenText& token, double& value) {
     if (numberParsingReadExactDecimal(token, value))
         return true;
     // The text after the number can be as long as the token; short tokens need no allocation.
@@ -6058,17 +6203,18 @@ bool numberParsingScanReal(const std::string& token, double& value) {
         rest = &longRest[0];
     }
     rest[0] = 0;
+    const std::string terminated = token.str();
     NumberParsingClassicNumericScope classic;
-    const int scanned = std::sscanf(token.c_str(), "%lf%s", &value, rest);
+    const int scanned = std::sscanf(terminated.c_str(), "%lf%s", &value, rest);
     return scanned == 1 || (scanned == 2 && rest[0] == 0);
 }
 
 } // namespace
 
-DAZEZIR_INLINE NumberParse parseInteger(const std::string& text, long long& value) {
+DAZEZIR_INLINE NumberParse parseInteger(const TokenText& text, long long& value) {
     const size_t length = text.length();
     value = 0;
-    if (length == 20 && text == "-9223372036854775808") {
+    if (text.equals("-9223372036854775808")) {
         value = -9223372036854775807LL - 1;
         return NUMBER_PARSED;
     }
@@ -6082,7 +6228,7 @@ DAZEZIR_INLINE NumberParse parseInteger(const std::string& text, long long& valu
 
     // Accumulated in unsigned arithmetic, which wraps around without undefined behaviour; the overflow test
     // below catches a wrapped value.
-    const NumberParsingDigits digits = numberParsingDigitsValue(text.data(), from, length);
+    const NumberParsingDigits digits = numberParsingDigitsValue(text.chars, from, length);
     if (!digits.valid || (text[from] == '0' && length > 1))
         return NUMBER_NOT_INTEGER;
 
@@ -6098,7 +6244,7 @@ DAZEZIR_INLINE NumberParse parseInteger(const std::string& text, long long& valu
     return NUMBER_PARSED;
 }
 
-DAZEZIR_INLINE NumberParse parseInt(const std::string& text, int& value) {
+DAZEZIR_INLINE NumberParse parseInt(const TokenText& text, int& value) {
     long long wide = 0;
     const NumberParse parsed = parseInteger(text, wide);
     value = int(wide);
@@ -6107,30 +6253,30 @@ DAZEZIR_INLINE NumberParse parseInt(const std::string& text, int& value) {
     return wide < -2147483647LL - 1 || wide > 2147483647LL ? NUMBER_NOT_INT32 : NUMBER_PARSED;
 }
 
-DAZEZIR_INLINE NumberParse parseUnsigned(const std::string& text, unsigned long long& value) {
+DAZEZIR_INLINE NumberParse parseUnsigned(const TokenText& text, unsigned long long& value) {
     const size_t length = text.length();
     value = 0;
     if (length > 20 || (length > 1 && text[0] == '0'))
         return NUMBER_NOT_UNSIGNED;
-    const NumberParsingDigits digits = numberParsingDigitsValue(text.data(), 0, length);
+    const NumberParsingDigits digits = numberParsingDigitsValue(text.chars, 0, length);
     if (!digits.valid)
         return NUMBER_NOT_UNSIGNED;
     // Nineteen digits never wrap around, and twenty digits do exactly when they exceed the largest value,
     // so this one comparison is the whole overflow test.
-    if (length == 20 && text.compare("18446744073709551615") > 0)
+    if (length == 20 && std::memcmp(text.chars, "18446744073709551615", 20) > 0)
         return NUMBER_NOT_UINT64;
     value = digits.value;
     return NUMBER_PARSED;
 }
 
-DAZEZIR_INLINE NumberParse parseReal(const std::string& text, double& value) {
+DAZEZIR_INLINE NumberParse parseReal(const TokenText& text, double& value) {
     value = 0;
     if (!numberParsingIsLenientReal(text) || !numberParsingScanReal(text, value) || __dazezir_isNaN(value))
         return NUMBER_NOT_REAL;
     return NUMBER_PARSED;
 }
 
-DAZEZIR_INLINE NumberParse parseStrictReal(const std::string& token, int minAfterPointDigitCount,
+DAZEZIR_INLINE NumberParse parseStrictReal(const TokenText& token, int minAfterPointDigitCount,
                                            int maxAfterPointDigitCount, double& value) {
     value = 0;
     const size_t length = token.length();
@@ -6277,8 +6423,9 @@ template <typename T> std::string numberChecksHumanReadable(T n) {
 } // namespace
 
 // Each rejection is the grammar's prefix, then the shortened token in double quotes.
-DAZEZIR_INLINE void rejectNumber(InStream& in, NumberParse reason, const std::string& token,
+DAZEZIR_INLINE void rejectNumber(InStream& in, NumberParse reason, const TokenText& text,
                                  int minAfterPointDigitCount, int maxAfterPointDigitCount) {
+    const std::string token = text.str();
     const char* prefix = "Expected integer, but ";
     switch (reason) {
     case NUMBER_PARSED:
@@ -6357,46 +6504,38 @@ namespace dazezir {
 
 namespace {
 
-// One token read into the stream's scratch buffer; on a lenient stream the end of input is reported with the
-// reader's own message.
-const std::string& numbersReadToken(InStream& in, const char* endOfFileMessage) {
-    readTokenInto(in, in.scratchToken, endOfFileMessage);
-    return in.scratchToken;
+// One token, read into the scratch token and valued from where the reader holds it; on a lenient stream the
+// end of input is reported with the reader's own message.
+TokenText numbersReadToken(InStream& in, const char* endOfFileMessage) {
+    return readTokenText(in, endOfFileMessage);
+}
+
+// The value of a token by a grammar (parse), or the end of the run on the stream with the grammar's message.
+template <typename T>
+T numbersValue(InStream& in, NumberParse (*parse)(const TokenText&, T&), const TokenText& text) {
+    T value = 0;
+    const NumberParse parsed = parse(text, value);
+    if (parsed != NUMBER_PARSED)
+        rejectNumber(in, parsed, text);
+    return value;
 }
 
 } // namespace
 
 DAZEZIR_INLINE long long stringToLongLong(InStream& in, const std::string& text) {
-    long long value = 0;
-    const NumberParse parsed = parseInteger(text, value);
-    if (parsed != NUMBER_PARSED)
-        rejectNumber(in, parsed, text);
-    return value;
+    return numbersValue(in, parseInteger, text);
 }
 
 DAZEZIR_INLINE unsigned long long stringToUnsignedLongLong(InStream& in, const std::string& text) {
-    unsigned long long value = 0;
-    const NumberParse parsed = parseUnsigned(text, value);
-    if (parsed != NUMBER_PARSED)
-        rejectNumber(in, parsed, text);
-    return value;
+    return numbersValue(in, parseUnsigned, text);
 }
 
 DAZEZIR_INLINE double stringToDouble(InStream& in, const std::string& text) {
-    double value = 0;
-    const NumberParse parsed = parseReal(text, value);
-    if (parsed != NUMBER_PARSED)
-        rejectNumber(in, parsed, text);
-    return value;
+    return numbersValue(in, parseReal, text);
 }
 
 DAZEZIR_INLINE int InStream::readInteger() {
-    int value = 0;
-    const NumberParse parsed =
-        parseInt(numbersReadToken(*this, "Unexpected end of file - int32 expected"), value);
-    if (parsed != NUMBER_PARSED)
-        rejectNumber(*this, parsed, scratchToken);
-    return value;
+    return numbersValue(*this, parseInt, numbersReadToken(*this, "Unexpected end of file - int32 expected"));
 }
 
 DAZEZIR_INLINE int InStream::readInt() {
@@ -6404,16 +6543,18 @@ DAZEZIR_INLINE int InStream::readInt() {
 }
 
 DAZEZIR_INLINE long long InStream::readLong() {
-    return stringToLongLong(*this, numbersReadToken(*this, "Unexpected end of file - int64 expected"));
+    return numbersValue(*this, parseInteger,
+                        numbersReadToken(*this, "Unexpected end of file - int64 expected"));
 }
 
 DAZEZIR_INLINE unsigned long long InStream::readUnsignedLong() {
-    return stringToUnsignedLongLong(*this,
-                                    numbersReadToken(*this, "Unexpected end of file - int64 expected"));
+    return numbersValue(*this, parseUnsigned,
+                        numbersReadToken(*this, "Unexpected end of file - int64 expected"));
 }
 
 DAZEZIR_INLINE double InStream::readReal() {
-    return stringToDouble(*this, numbersReadToken(*this, "Unexpected end of file - double expected"));
+    return numbersValue(*this, parseReal,
+                        numbersReadToken(*this, "Unexpected end of file - double expected"));
 }
 
 DAZEZIR_INLINE double InStream::readDouble() {
@@ -6452,7 +6593,7 @@ DAZEZIR_INLINE double InStream::readDouble(double minv, double maxv, const std::
 
 DAZEZIR_INLINE double InStream::readStrictReal(double minv, double maxv, int minAfterPointDigitCount,
                                                int maxAfterPointDigitCount, const std::string& variableName) {
-    const std::string& token = numbersReadToken(*this, "Unexpected end of file - strict double expected");
+    const TokenText token = numbersReadToken(*this, "Unexpected end of file - strict double expected");
     if (minAfterPointDigitCount < 0)
         quit(_fail, "stringToStrictDouble: minAfterPointDigitCount should be non-negative.");
     if (minAfterPointDigitCount > maxAfterPointDigitCount)
@@ -7359,6 +7500,7 @@ DAZEZIR_INLINE void registerPackageChecker(int argc, char* argv[]) {
     takeFeedbackDir(argv[3]);
     inf.init(argv[1], _input);
     ouf.init(stdin, _output);
+    streamReadHandleInBlocks(ouf);
     ans.init(argv[2], _answer);
     rolesTakeOptions(argc, argv, 4);
 }
@@ -7417,6 +7559,7 @@ DAZEZIR_INLINE void registerCmsInteractor(int argc, char* argv[]) {
     if (argc < 3)
         rolesQuitWithUsage(cmsManagerUsage);
     inf.init(stdin, _input);
+    streamReadHandleInBlocks(inf);
     std::fflush(stdout);
     __dazezir_outcomeFile = __dazezir_duplicateForWriting(stdout);
     if (std::freopen(argv[2], "w", stdout) == NULL)
@@ -7575,6 +7718,7 @@ DAZEZIR_INLINE void registerValidation() {
     beginRegistration(_validator);
     overviewLogWriter = rolesWriteOverviewLog;
     inf.init(stdin, _input);
+    streamReadHandleInBlocks(inf);
     inf.strict = true;
 }
 

@@ -123,6 +123,7 @@ DAZEZIR_INLINE void registerPackageChecker(int argc, char* argv[]) {
     takeFeedbackDir(argv[3]);
     inf.init(argv[1], _input);
     ouf.init(stdin, _output);
+    streamReadHandleInBlocks(ouf);
     ans.init(argv[2], _answer);
     rolesTakeOptions(argc, argv, 4);
 }
@@ -181,6 +182,7 @@ DAZEZIR_INLINE void registerCmsInteractor(int argc, char* argv[]) {
     if (argc < 3)
         rolesQuitWithUsage(cmsManagerUsage);
     inf.init(stdin, _input);
+    streamReadHandleInBlocks(inf);
     std::fflush(stdout);
     __dazezir_outcomeFile = __dazezir_duplicateForWriting(stdout);
     if (std::freopen(argv[2], "w", stdout) == NULL)
@@ -339,6 +341,7 @@ DAZEZIR_INLINE void registerValidation() {
     beginRegistration(_validator);
     overviewLogWriter = rolesWriteOverviewLog;
     inf.init(stdin, _input);
+    streamReadHandleInBlocks(inf);
     inf.strict = true;
 }
 

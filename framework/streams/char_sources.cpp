@@ -28,7 +28,8 @@ DAZEZIR_INLINE void FileInputStreamReader::close() {
 DAZEZIR_INLINE BufferedFileInputStreamReader::BufferedFileInputStreamReader(std::FILE* file,
                                                                             const std::string& name)
     : file(file), buffer(new char[BUFFER_SIZE]), eofMarks(new bool[BUFFER_SIZE]), bufferPos(MAX_UNREAD_COUNT),
-      bufferEnd(MAX_UNREAD_COUNT), name(name), line(1), plainUntil(MAX_UNREAD_COUNT), marksGivenBack(false) {}
+      bufferEnd(MAX_UNREAD_COUNT), name(name), line(1), plainUntil(MAX_UNREAD_COUNT), marksGivenBack(false),
+      marksClearUntil(MAX_UNREAD_COUNT) {}
 
 DAZEZIR_INLINE BufferedFileInputStreamReader::~BufferedFileInputStreamReader() {
     delete[] buffer;
@@ -50,7 +51,12 @@ DAZEZIR_INLINE bool BufferedFileInputStreamReader::readBlock() {
         __dazezir_fail("BufferedFileInputStreamReader: unable to read (" + getName() + ")");
     bufferPos = MAX_UNREAD_COUNT;
     bufferEnd = MAX_UNREAD_COUNT + int(n);
-    std::memset(eofMarks + MAX_UNREAD_COUNT, 0, n);
+    if (marksGivenBack)
+        std::memset(eofMarks + MAX_UNREAD_COUNT, 0, size_t(marksClearUntil - MAX_UNREAD_COUNT));
+    if (bufferEnd > marksClearUntil) {
+        std::memset(eofMarks + marksClearUntil, 0, size_t(bufferEnd - marksClearUntil));
+        marksClearUntil = bufferEnd;
+    }
     // The marks below the block can only come into reach again by being given back anew.
     plainUntil = MAX_UNREAD_COUNT;
     marksGivenBack = false;

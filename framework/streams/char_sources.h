@@ -14,14 +14,18 @@
 #include <typeinfo>
 #include <vector>
 
+#include "text/token_text.h"
+
 namespace dazezir {
 
 // The value a reader returns when no character is left.
 const int EOF_CHAR = 255;
 
-// White space for a stream: tab, line feed, carriage return and space; nothing else (not EOF_CHAR).
+// White space for a stream: tab, line feed, carriage return and space; nothing else (not EOF_CHAR). One
+// shift of a mask with the four bits set (a negative c is a large unsigned value).
 inline bool __dazezir_isStreamBlank(int c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    return static_cast<unsigned>(c) <= ' ' &&
+           ((1ULL << ' ' | 1ULL << '\t' | 1ULL << '\n' | 1ULL << '\r') >> c & 1) != 0;
 }
 
 // What readerTakeToken found.
@@ -67,6 +71,13 @@ public:
     // Copies at most room characters before the end of input to out, counting the line feeds; returns how
     // many.
     size_t takeRawRun(char*, size_t) { return 0; }
+    // Takes the token that is next where it lies, when the class holds it whole (ended by white space or
+    // the end of input, which stay unread) and it is 1 to room characters long; otherwise takes nothing and
+    // returns false.
+    bool takeTokenInPlace(TokenText&, size_t) { return false; }
+    // Takes white space, counting the line feeds; true when it stopped at a character that is not white
+    // space, false when the shared operation must go on.
+    bool takeBlankRun() { return false; }
 };
 
 // Reads a standard handle one getc at a time, so it never waits for more than the next character.
@@ -297,6 +308,10 @@ public:
     void takeLineRun(std::string& out, size_t room);
     // The block's bytes up to its end or the first end mark, copied with memcpy.
     size_t takeRawRun(char* out, size_t room);
+    // A token that ends inside the block, found as takeTokenRun finds it.
+    bool takeTokenInPlace(TokenText& text, size_t room);
+    // The white space of the block.
+    bool takeBlankRun();
 
     // The end of the run of bytes of the block from bufferPos on that are neither a carriage return nor
     // marked as the end: in that run a line feed ends a line whole, so the line reader finds a line with one
@@ -336,11 +351,20 @@ public:
     }
 
 private:
+    // The end of the token's characters in [from, to), within the block: the first white space or end mark,
+    // or to. Eight bytes at a time.
+    const char* tokenEnd(const char* from, const char* to) const;
+
     // No byte in [bufferPos, plainUntil) is a carriage return or has its mark set. readBlock starts it empty,
     // plainRunEnd extends it, and unreadChar cuts it at a given-back carriage return or end.
     int plainUntil;
     // Whether unreadChar has set a mark since the block was read; while it has, no run is taken as plain.
     bool marksGivenBack;
+    // The marks of the block area below it are clear but for those unreadChar set since the block was read
+    // (which the reading can never have passed, as nothing passes an end mark): readBlock clears only the
+    // marks of bytes beyond it, or the whole area after a mark was given back, so that reading a large file
+    // clears the area once instead of at every block.
+    int marksClearUntil;
 
     // refill when the block is used up: reads the next block.
     bool readBlock();
@@ -389,22 +413,48 @@ struct __dazezir_StopAtLineEnd {
     bool operator()(char c) const { return c == '\n' || c == '\r'; }
 };
 
+inline const char* BufferedFileInputStreamReader::tokenEnd(const char* from, const char* to) const {
+    for (;; from++) {
+        from = __dazezir_findControlOrFF(from, to);
+        if (from == to || __dazezir_isStreamBlank(*from) ||
+            (static_cast<unsigned char>(*from) == 0xFF && eofMarks[from - buffer]))
+            return from;
+    }
+}
+
 inline bool BufferedFileInputStreamReader::takeTokenRun(std::string& out, size_t room) {
     if (bufferPos >= bufferEnd)
         return false;
     const char* const start = buffer + bufferPos;
     const char* const end = buffer + bufferEnd;
     const char* const to = size_t(end - start) > room ? start + room : end;
-    const char* p = start;
-    for (;; p++) {
-        p = __dazezir_findControlOrFF(p, to);
-        if (p == to || __dazezir_isStreamBlank(*p) ||
-            (static_cast<unsigned char>(*p) == 0xFF && eofMarks[p - buffer]))
-            break;
-    }
+    const char* const p = tokenEnd(start, to);
     out.append(start, size_t(p - start));
     bufferPos = int(p - buffer);
     return p < to;
+}
+
+// The token must end before the block does: at the block's end the next block may go on with it.
+inline bool BufferedFileInputStreamReader::takeTokenInPlace(TokenText& text, size_t room) {
+    const char* const start = buffer + bufferPos;
+    const char* const end = buffer + bufferEnd;
+    const char* const p = tokenEnd(start, end);
+    if (p == start || p == end || size_t(p - start) > room)
+        return false;
+    text = TokenText(start, size_t(p - start));
+    bufferPos = int(p - buffer);
+    return true;
+}
+
+// An end mark sits only on a byte 0xFF (see takeRun), which is not white space.
+inline bool BufferedFileInputStreamReader::takeBlankRun() {
+    const char* p = buffer + bufferPos;
+    const char* const end = buffer + bufferEnd;
+    for (; p < end && __dazezir_isStreamBlank(*p); p++)
+        if (*p == '\n')
+            line++;
+    bufferPos = int(p - buffer);
+    return p < end;
 }
 
 inline void BufferedFileInputStreamReader::takeLineRun(std::string& out, size_t room) {
@@ -499,10 +549,11 @@ template <> struct __dazezir_ReaderCalls<InputStreamReader> {
 // they can at once and the character calls the rest. They are instantiated for the exact class of a reader
 // (see __dazezir_withExactReader), and for InputStreamReader through the virtual calls.
 
-// Skips white space, counting the line feeds. Character by character: a run in bulk earned nothing measurable
-// with the one or two blanks between tokens.
+// Skips white space, counting the line feeds.
 template <typename R> void readerSkipBlanks(R* r) {
     typedef __dazezir_ReaderCalls<R> Calls;
+    if (r->takeBlankRun())
+        return;
     while (__dazezir_isStreamBlank(Calls::cur(r)))
         Calls::skip(r);
 }
@@ -528,6 +579,20 @@ template <typename R> TokenTake readerTakeToken(R* r, std::string& out, size_t l
         out.push_back(char(c));
         Calls::skip(r);
     }
+}
+
+// Takes the token at the read position into out as readerTakeToken does; text tells where to read its
+// characters: in the reader's block, where the class holds the token whole (its takeTokenInPlace), so that
+// the caller reads them without waiting for the copy to land, otherwise in out.
+template <typename R> TokenTake readerTakeTokenText(R* r, std::string& out, size_t limit, TokenText& text) {
+    if (r->takeTokenInPlace(text, limit)) {
+        out.clear(); // then append: the library's assign makes checks that cost as much as the parsing
+        out.append(text.chars, text.size);
+        return TOKEN_TAKEN;
+    }
+    const TokenTake taken = readerTakeToken(r, out, limit);
+    text = TokenText(out);
+    return taken;
 }
 
 // Appends the text of the line at the read position to out. A carriage return belongs to the line end when a

@@ -56,6 +56,10 @@ void inStreamCloseBeforeInit(InStream& stream) {
         FileInputStreamReader* handleReader = dynamic_cast<FileInputStreamReader*>(stream.reader);
         if (handleReader != NULL)
             handleReader->file = NULL;
+        BufferedFileInputStreamReader* blockReader =
+            dynamic_cast<BufferedFileInputStreamReader*>(stream.reader);
+        if (blockReader != NULL)
+            blockReader->file = NULL;
     }
     stream.close();
 }
@@ -197,6 +201,18 @@ DAZEZIR_INLINE void InStream::reset(std::FILE* file) {
         reader = new FileInputStreamReader(file, streamName);
     else
         reader = new BufferedFileInputStreamReader(file, streamName);
+}
+
+DAZEZIR_INLINE void streamReadHandleInBlocks(InStream& stream) {
+    FileInputStreamReader* handleReader = dynamic_cast<FileInputStreamReader*>(stream.reader);
+    if (!stream.standardHandle || handleReader == NULL || handleReader->file == NULL ||
+        !handleReader->pushedBack.empty())
+        return;
+    std::FILE* const file = handleReader->file;
+    handleReader->file = NULL;
+    delete handleReader;
+    stream.reader = NULL;
+    stream.reader = new BufferedFileInputStreamReader(file, stream.streamName);
 }
 
 // Without a reader (an input file that failed to open) the stream reads as empty input: every read meets

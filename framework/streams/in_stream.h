@@ -256,6 +256,12 @@ extern InStream inf;
 extern InStream ouf;
 extern InStream ans;
 
+// Switches a stream just opened on a standard handle, before anything was read, to reading the handle in
+// blocks, as a named file is read. Only for a handle that carries a whole file another process wrote (a
+// validator's test, a checker's contestant output): a conversation must go one character at a time, so that
+// the reader never waits for more than the next character.
+void streamReadHandleInBlocks(InStream& stream);
+
 // Called after every successful readEof, with the stream: the finalize guard counts those on inf through it,
 // so that the streams know nothing of the program roles.
 extern void (*streamReadEofHook)(InStream& stream);

@@ -103,8 +103,9 @@ template <typename T> std::string numberChecksHumanReadable(T n) {
 } // namespace
 
 // Each rejection is the grammar's prefix, then the shortened token in double quotes.
-DAZEZIR_INLINE void rejectNumber(InStream& in, NumberParse reason, const std::string& token,
+DAZEZIR_INLINE void rejectNumber(InStream& in, NumberParse reason, const TokenText& text,
                                  int minAfterPointDigitCount, int maxAfterPointDigitCount) {
+    const std::string token = text.str();
     const char* prefix = "Expected integer, but ";
     switch (reason) {
     case NUMBER_PARSED:

@@ -12,7 +12,7 @@ namespace dazezir {
 
 // Ends the run on the stream with the message for a rejected token (reason is not NUMBER_PARSED); the digit
 // counts are those a strict real was asked for.
-[[noreturn]] void rejectNumber(InStream& in, NumberParse reason, const std::string& token,
+[[noreturn]] void rejectNumber(InStream& in, NumberParse reason, const TokenText& token,
                                int minAfterPointDigitCount = 0, int maxAfterPointDigitCount = 0);
 
 // The range check of every range form: a value outside [minv, maxv] ends the run with a wrong answer on the

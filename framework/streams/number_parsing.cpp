@@ -96,7 +96,7 @@ inline NumberParsingDigits numberParsingDigitsValue(const char* text, size_t fro
 
 // Whether the decimal digits of magnitude are exactly token[from..]: the overflow test of long integer
 // tokens, which catches a value that wrapped around while it was accumulated.
-bool numberParsingRendersAs(unsigned long long magnitude, const std::string& token, size_t from) {
+bool numberParsingRendersAs(unsigned long long magnitude, const TokenText& token, size_t from) {
     size_t position = token.length();
     do {
         if (position == from || token[position - 1] != char('0' + magnitude % 10))
@@ -161,7 +161,7 @@ bool numberParsingExactDecimal(bool minus, unsigned long long m, size_t digits, 
 // Reads the commonest real tokens, an optional '-' and digits with at most one point between two of them,
 // exactly as the formatted scan reads them (numberParsingExactDecimal); false, leaving value alone, for every
 // other token, which the scan reads.
-bool numberParsingReadExactDecimal(const std::string& token, double& value) {
+bool numberParsingReadExactDecimal(const TokenText& token, double& value) {
     const size_t length = token.length();
     const size_t from = length > 0 && token[0] == '-' ? 1 : 0;
     // One pass: the digits make m, a single point is noted where it stands.
@@ -182,7 +182,7 @@ bool numberParsingReadExactDecimal(const std::string& token, double& value) {
 }
 
 // The number of digits in text from position i on.
-size_t numberParsingDigitRun(const std::string& text, size_t i) {
+size_t numberParsingDigitRun(const TokenText& text, size_t i) {
     const size_t from = i;
     while (i < text.length() && numberParsingIsDigit(text[i]))
         i++;
@@ -194,7 +194,7 @@ size_t numberParsingDigitRun(const std::string& text, size_t i) {
 // point and at least one digit on either side of it, then optionally 'e' or 'E', an optional sign and at
 // least one digit. The scan then only values a token of this form, which every conforming library reads
 // whole.
-bool numberParsingIsLenientReal(const std::string& text) {
+bool numberParsingIsLenientReal(const TokenText& text) {
     size_t i = 0;
     if (i < text.length() && (text[i] == '-' || text[i] == '+'))
         i++;
@@ -222,7 +222,7 @@ bool numberParsingIsLenientReal(const std::string& text) {
 // Scans the token as "%lf%s" does; true when exactly one number and nothing after it was found. The
 // callers have checked that the token is of the lenient real grammar (numberParsingIsLenientReal) or a
 // strict real.
-bool numberParsingScanReal(const std::string& token, double& value) {
+bool numberParsingScanReal(const TokenText& token, double& value) {
     if (numberParsingReadExactDecimal(token, value))
         return true;
     // The text after the number can be as long as the token; short tokens need no allocation.
@@ -234,17 +234,18 @@ bool numberParsingScanReal(const std::string& token, double& value) {
         rest = &longRest[0];
     }
     rest[0] = 0;
+    const std::string terminated = token.str();
     NumberParsingClassicNumericScope classic;
-    const int scanned = std::sscanf(token.c_str(), "%lf%s", &value, rest);
+    const int scanned = std::sscanf(terminated.c_str(), "%lf%s", &value, rest);
     return scanned == 1 || (scanned == 2 && rest[0] == 0);
 }
 
 } // namespace
 
-DAZEZIR_INLINE NumberParse parseInteger(const std::string& text, long long& value) {
+DAZEZIR_INLINE NumberParse parseInteger(const TokenText& text, long long& value) {
     const size_t length = text.length();
     value = 0;
-    if (length == 20 && text == "-9223372036854775808") {
+    if (text.equals("-9223372036854775808")) {
         value = -9223372036854775807LL - 1;
         return NUMBER_PARSED;
     }
@@ -258,7 +259,7 @@ DAZEZIR_INLINE NumberParse parseInteger(const std::string& text, long long& valu
 
     // Accumulated in unsigned arithmetic, which wraps around without undefined behaviour; the overflow test
     // below catches a wrapped value.
-    const NumberParsingDigits digits = numberParsingDigitsValue(text.data(), from, length);
+    const NumberParsingDigits digits = numberParsingDigitsValue(text.chars, from, length);
     if (!digits.valid || (text[from] == '0' && length > 1))
         return NUMBER_NOT_INTEGER;
 
@@ -274,7 +275,7 @@ DAZEZIR_INLINE NumberParse parseInteger(const std::string& text, long long& valu
     return NUMBER_PARSED;
 }
 
-DAZEZIR_INLINE NumberParse parseInt(const std::string& text, int& value) {
+DAZEZIR_INLINE NumberParse parseInt(const TokenText& text, int& value) {
     long long wide = 0;
     const NumberParse parsed = parseInteger(text, wide);
     value = int(wide);
@@ -283,30 +284,30 @@ DAZEZIR_INLINE NumberParse parseInt(const std::string& text, int& value) {
     return wide < -2147483647LL - 1 || wide > 2147483647LL ? NUMBER_NOT_INT32 : NUMBER_PARSED;
 }
 
-DAZEZIR_INLINE NumberParse parseUnsigned(const std::string& text, unsigned long long& value) {
+DAZEZIR_INLINE NumberParse parseUnsigned(const TokenText& text, unsigned long long& value) {
     const size_t length = text.length();
     value = 0;
     if (length > 20 || (length > 1 && text[0] == '0'))
         return NUMBER_NOT_UNSIGNED;
-    const NumberParsingDigits digits = numberParsingDigitsValue(text.data(), 0, length);
+    const NumberParsingDigits digits = numberParsingDigitsValue(text.chars, 0, length);
     if (!digits.valid)
         return NUMBER_NOT_UNSIGNED;
     // Nineteen digits never wrap around, and twenty digits do exactly when they exceed the largest value,
     // so this one comparison is the whole overflow test.
-    if (length == 20 && text.compare("18446744073709551615") > 0)
+    if (length == 20 && std::memcmp(text.chars, "18446744073709551615", 20) > 0)
         return NUMBER_NOT_UINT64;
     value = digits.value;
     return NUMBER_PARSED;
 }
 
-DAZEZIR_INLINE NumberParse parseReal(const std::string& text, double& value) {
+DAZEZIR_INLINE NumberParse parseReal(const TokenText& text, double& value) {
     value = 0;
     if (!numberParsingIsLenientReal(text) || !numberParsingScanReal(text, value) || __dazezir_isNaN(value))
         return NUMBER_NOT_REAL;
     return NUMBER_PARSED;
 }
 
-DAZEZIR_INLINE NumberParse parseStrictReal(const std::string& token, int minAfterPointDigitCount,
+DAZEZIR_INLINE NumberParse parseStrictReal(const TokenText& token, int minAfterPointDigitCount,
                                            int maxAfterPointDigitCount, double& value) {
     value = 0;
     const size_t length = token.length();

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "text/token_text.h"
+
 namespace dazezir {
 
 // The outcome of a parse: the value, or which grammar rejected the text (each has its own message).
@@ -23,18 +25,18 @@ enum NumberParse {
 
 // The integer grammar: an optional '-' and digits without leading zeros, "-0" excluded, within 64 bits.
 // The empty text reads as 0.
-NumberParse parseInteger(const std::string& text, long long& value);
+NumberParse parseInteger(const TokenText& text, long long& value);
 // The integer grammar within 32 bits.
-NumberParse parseInt(const std::string& text, int& value);
+NumberParse parseInt(const TokenText& text, int& value);
 // The unsigned grammar: digits without leading zeros, within 64 bits. The empty text reads as 0.
-NumberParse parseUnsigned(const std::string& text, unsigned long long& value);
+NumberParse parseUnsigned(const TokenText& text, unsigned long long& value);
 // The lenient real grammar: an optional sign, digits with at most one point (at least one digit), then
 // optionally 'e' or 'E', an optional sign and at least one digit; valued as the formatted scan reads it.
-NumberParse parseReal(const std::string& text, double& value);
+NumberParse parseReal(const TokenText& text, double& value);
 // The strict real grammar: an optional '-', an integer part without leading zeros and a point with
 // minAfterPointDigitCount to maxAfterPointDigitCount digits after it (none when that may be 0); no exponent,
 // no '+', no negative zero, magnitude at most 1e300.
-NumberParse parseStrictReal(const std::string& text, int minAfterPointDigitCount, int maxAfterPointDigitCount,
+NumberParse parseStrictReal(const TokenText& text, int minAfterPointDigitCount, int maxAfterPointDigitCount,
                             double& value);
 
 // Whether value is not a number, without trusting the floating-point comparison rules alone.

@@ -10,46 +10,38 @@ namespace dazezir {
 
 namespace {
 
-// One token read into the stream's scratch buffer; on a lenient stream the end of input is reported with the
-// reader's own message.
-const std::string& numbersReadToken(InStream& in, const char* endOfFileMessage) {
-    readTokenInto(in, in.scratchToken, endOfFileMessage);
-    return in.scratchToken;
+// One token, read into the scratch token and valued from where the reader holds it; on a lenient stream the
+// end of input is reported with the reader's own message.
+TokenText numbersReadToken(InStream& in, const char* endOfFileMessage) {
+    return readTokenText(in, endOfFileMessage);
+}
+
+// The value of a token by a grammar (parse), or the end of the run on the stream with the grammar's message.
+template <typename T>
+T numbersValue(InStream& in, NumberParse (*parse)(const TokenText&, T&), const TokenText& text) {
+    T value = 0;
+    const NumberParse parsed = parse(text, value);
+    if (parsed != NUMBER_PARSED)
+        rejectNumber(in, parsed, text);
+    return value;
 }
 
 } // namespace
 
 DAZEZIR_INLINE long long stringToLongLong(InStream& in, const std::string& text) {
-    long long value = 0;
-    const NumberParse parsed = parseInteger(text, value);
-    if (parsed != NUMBER_PARSED)
-        rejectNumber(in, parsed, text);
-    return value;
+    return numbersValue(in, parseInteger, text);
 }
 
 DAZEZIR_INLINE unsigned long long stringToUnsignedLongLong(InStream& in, const std::string& text) {
-    unsigned long long value = 0;
-    const NumberParse parsed = parseUnsigned(text, value);
-    if (parsed != NUMBER_PARSED)
-        rejectNumber(in, parsed, text);
-    return value;
+    return numbersValue(in, parseUnsigned, text);
 }
 
 DAZEZIR_INLINE double stringToDouble(InStream& in, const std::string& text) {
-    double value = 0;
-    const NumberParse parsed = parseReal(text, value);
-    if (parsed != NUMBER_PARSED)
-        rejectNumber(in, parsed, text);
-    return value;
+    return numbersValue(in, parseReal, text);
 }
 
 DAZEZIR_INLINE int InStream::readInteger() {
-    int value = 0;
-    const NumberParse parsed =
-        parseInt(numbersReadToken(*this, "Unexpected end of file - int32 expected"), value);
-    if (parsed != NUMBER_PARSED)
-        rejectNumber(*this, parsed, scratchToken);
-    return value;
+    return numbersValue(*this, parseInt, numbersReadToken(*this, "Unexpected end of file - int32 expected"));
 }
 
 DAZEZIR_INLINE int InStream::readInt() {
@@ -57,16 +49,18 @@ DAZEZIR_INLINE int InStream::readInt() {
 }
 
 DAZEZIR_INLINE long long InStream::readLong() {
-    return stringToLongLong(*this, numbersReadToken(*this, "Unexpected end of file - int64 expected"));
+    return numbersValue(*this, parseInteger,
+                        numbersReadToken(*this, "Unexpected end of file - int64 expected"));
 }
 
 DAZEZIR_INLINE unsigned long long InStream::readUnsignedLong() {
-    return stringToUnsignedLongLong(*this,
-                                    numbersReadToken(*this, "Unexpected end of file - int64 expected"));
+    return numbersValue(*this, parseUnsigned,
+                        numbersReadToken(*this, "Unexpected end of file - int64 expected"));
 }
 
 DAZEZIR_INLINE double InStream::readReal() {
-    return stringToDouble(*this, numbersReadToken(*this, "Unexpected end of file - double expected"));
+    return numbersValue(*this, parseReal,
+                        numbersReadToken(*this, "Unexpected end of file - double expected"));
 }
 
 DAZEZIR_INLINE double InStream::readDouble() {
@@ -105,7 +99,7 @@ DAZEZIR_INLINE double InStream::readDouble(double minv, double maxv, const std::
 
 DAZEZIR_INLINE double InStream::readStrictReal(double minv, double maxv, int minAfterPointDigitCount,
                                                int maxAfterPointDigitCount, const std::string& variableName) {
-    const std::string& token = numbersReadToken(*this, "Unexpected end of file - strict double expected");
+    const TokenText token = numbersReadToken(*this, "Unexpected end of file - strict double expected");
     if (minAfterPointDigitCount < 0)
         quit(_fail, "stringToStrictDouble: minAfterPointDigitCount should be non-negative.");
     if (minAfterPointDigitCount > maxAfterPointDigitCount)

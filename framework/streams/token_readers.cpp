@@ -7,10 +7,12 @@ namespace dazezir {
 
 namespace {
 
-// Reads one token into result from a reader of the exact class R (see readTokenInto).
+// Reads one token into result from a reader of the exact class R (see readTokenInto); when inPlace is not
+// NULL, it tells where to read the token's characters soonest (see readerTakeTokenText).
 struct TokenReaderToken {
     InStream* in;
     std::string* result;
+    TokenText* inPlace;
     const char* endOfFileMessage;
 
     template <typename R> void operator()(R* r) {
@@ -22,7 +24,9 @@ struct TokenReaderToken {
         }
         in->lastReadLine = Calls::line(r);
         const size_t limit = in->tokenLengthLimit < 0 ? 0 : size_t(in->tokenLengthLimit);
-        switch (readerTakeToken(r, *result, limit)) {
+        const TokenTake taken = inPlace == NULL ? readerTakeToken(r, *result, limit)
+                                                : readerTakeTokenText(r, *result, limit, *inPlace);
+        switch (taken) {
         case TOKEN_TAKEN:
             return;
         case TOKEN_NONE_AT_END:
@@ -60,11 +64,11 @@ struct TokenReaderLine {
 
 enum TokenReaderKind { TOKEN_READER_TOKEN, TOKEN_READER_LINE };
 
-// The stream's scratch token as the value-returning readers hand it out: a copy, which may not fit in the
-// memory left; the scratch token is then released first.
-std::string tokenReaderCopy(InStream& in, const char* what) {
+// A token or line as the value-returning readers hand it out: a copy, which may not fit in the memory left;
+// the scratch token is then released first.
+std::string tokenReaderCopy(InStream& in, const TokenText& text, const char* what) {
     try {
-        return in.scratchToken;
+        return text.str();
     } catch (const std::bad_alloc&) {
         std::string().swap(in.scratchToken);
         streamOutOfMemory(in, what);
@@ -109,22 +113,33 @@ std::vector<std::string> tokenReaderList(InStream& in, const char* operation, To
         });
 }
 
-} // namespace
-
-DAZEZIR_INLINE void readTokenInto(InStream& in, std::string& result, const char* endOfFileMessage) {
+// readTokenInto, and readTokenText when inPlace is not NULL.
+void tokenReaderRead(InStream& in, std::string& result, TokenText* inPlace, const char* endOfFileMessage) {
     if (in.reader == NULL) {
         if (!in.strict && endOfFileMessage != NULL)
             in.quit(_unexpected_eof, endOfFileMessage);
         in.lastReadLine = -1;
         in.quit(_unexpected_eof, "Unexpected end of file - token expected");
     }
-    TokenReaderToken token = {&in, &result, endOfFileMessage};
+    TokenReaderToken token = {&in, &result, inPlace, endOfFileMessage};
     try {
         __dazezir_withExactReader(in.reader, token);
     } catch (const std::bad_alloc&) {
         std::string().swap(result);
         streamOutOfMemory(in, "a token");
     }
+}
+
+} // namespace
+
+DAZEZIR_INLINE void readTokenInto(InStream& in, std::string& result, const char* endOfFileMessage) {
+    tokenReaderRead(in, result, NULL, endOfFileMessage);
+}
+
+DAZEZIR_INLINE TokenText readTokenText(InStream& in, const char* endOfFileMessage) {
+    TokenText text(in.scratchToken);
+    tokenReaderRead(in, in.scratchToken, &text, endOfFileMessage);
+    return text;
 }
 
 DAZEZIR_INLINE void InStream::readWordTo(std::string& result) {
@@ -157,8 +172,7 @@ DAZEZIR_INLINE void InStream::readTokenTo(std::string& result, const std::string
 }
 
 DAZEZIR_INLINE std::string InStream::readWord() {
-    readWordTo(scratchToken);
-    return tokenReaderCopy(*this, "a token");
+    return tokenReaderCopy(*this, readTokenText(*this, NULL), "a token");
 }
 
 DAZEZIR_INLINE std::string InStream::readToken() {
@@ -168,7 +182,7 @@ DAZEZIR_INLINE std::string InStream::readToken() {
 DAZEZIR_INLINE std::string InStream::readWord(const pattern& p, const std::string& variableName) {
     readWordTo(scratchToken);
     tokenReaderCheckPattern(*this, TOKEN_READER_TOKEN, true, scratchToken, p, variableName);
-    return tokenReaderCopy(*this, "a token");
+    return tokenReaderCopy(*this, scratchToken, "a token");
 }
 
 DAZEZIR_INLINE std::string InStream::readToken(const pattern& p, const std::string& variableName) {
@@ -256,7 +270,7 @@ DAZEZIR_INLINE void InStream::readLineTo(std::string& result, const std::string&
 
 DAZEZIR_INLINE std::string InStream::readString() {
     readStringTo(scratchToken);
-    return tokenReaderCopy(*this, "a line");
+    return tokenReaderCopy(*this, scratchToken, "a line");
 }
 
 DAZEZIR_INLINE std::string InStream::readLine() {
@@ -265,7 +279,7 @@ DAZEZIR_INLINE std::string InStream::readLine() {
 
 DAZEZIR_INLINE std::string InStream::readString(const pattern& p, const std::string& variableName) {
     readStringTo(scratchToken, p, variableName);
-    return tokenReaderCopy(*this, "a line");
+    return tokenReaderCopy(*this, scratchToken, "a line");
 }
 
 DAZEZIR_INLINE std::string InStream::readLine(const pattern& p, const std::string& variableName) {

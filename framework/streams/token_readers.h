@@ -13,6 +13,10 @@ namespace dazezir {
 // message), otherwise as a missing token.
 void readTokenInto(InStream& in, std::string& result, const char* endOfFileMessage);
 
+// Reads the next token into the stream's scratch token as readTokenInto does; the text returned is where to
+// read its characters soonest (the reader's block, valid until the next read, or the scratch token).
+TokenText readTokenText(InStream& in, const char* endOfFileMessage);
+
 } // namespace dazezir
 
 #endif

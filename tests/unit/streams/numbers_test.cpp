@@ -485,7 +485,7 @@ TEST(Numbers, IntegerReadersTakeEveryTokenShapeAlikeFromFileAndStandardInput) {
     };
     const StreamRunner runner;
     for (const auto& c : cases) {
-        for (Source source : {Source::File, Source::Stdin}) {
+        for (Source source : {Source::File, Source::Stdin, Source::StdinInBlocks}) {
             const ChildResult r = runner.run(source, c.content, _output, c.strict, [&](InStream& s) {
                 readIntegerAndRest(s, c.int32, c.tokenLengthLimit);
             });

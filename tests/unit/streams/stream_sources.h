@@ -1,5 +1,6 @@
 // Test helper for the stream tests: runs code in a child process on a fresh stream over given content, read
-// from a string, from a real named file or from real standard input.
+// from a string, from a real named file or from real standard input, one character at a time (as an
+// interactor reads it) or in blocks (as a validator reads it).
 #ifndef DAZEZIR_TESTS_UNIT_STREAMS_STREAM_SOURCES_H
 #define DAZEZIR_TESTS_UNIT_STREAMS_STREAM_SOURCES_H
 
@@ -10,9 +11,9 @@
 #include <functional>
 #include <string>
 
-enum class Source { String, File, Stdin };
+enum class Source { String, File, Stdin, StdinInBlocks };
 
-const Source kAllSources[] = {Source::String, Source::File, Source::Stdin};
+const Source kAllSources[] = {Source::String, Source::File, Source::Stdin, Source::StdinInBlocks};
 
 inline const char* sourceName(Source source) {
     switch (source) {
@@ -20,8 +21,10 @@ inline const char* sourceName(Source source) {
         return "string";
     case Source::File:
         return "file";
-    default:
+    case Source::Stdin:
         return "stdin";
+    default:
+        return "stdin in blocks";
     }
 }
 
@@ -59,12 +62,14 @@ public:
                 InStream& stream = source == Source::String ? overString : keptStream();
                 if (source == Source::File)
                     stream.init(path, mode);
-                if (source == Source::Stdin)
+                if (source == Source::Stdin || source == Source::StdinInBlocks)
                     stream.init(stdin, mode);
+                if (source == Source::StdinInBlocks)
+                    dazezir::streamReadHandleInBlocks(stream);
                 stream.strict = strict;
                 body(stream);
             },
-            source == Source::Stdin ? content : "");
+            source == Source::Stdin || source == Source::StdinInBlocks ? content : "");
     }
 
     TempDir dir;

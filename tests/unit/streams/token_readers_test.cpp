@@ -643,7 +643,7 @@ TEST(TokenReaders, IllegalPatternFailsBeforeAnythingIsRead) {
 TEST(TokenReaders, RawCharsAreEveryByteAfterWhatWasReadInFullChunks) {
     std::string content = "word \x0B\x0C\r\n\t x";
     content += '\0';
-    content += "\x80\x7F\r";
+    content += "\x80\x7F\xFF\r";
     for (int i = 0; content.size() < 2500000; i++)
         content += vtos(i) + (i % 7 == 0 ? "\r\n" : " ");
     const std::string rest = content.substr(4);
@@ -662,10 +662,51 @@ TEST(TokenReaders, RawCharsAreEveryByteAfterWhatWasReadInFullChunks) {
                     break;
             }
             std::fwrite(all.data(), 1, all.size(), stdout);
-            std::printf("|%d|%d", int(s.readChars(buffer.data(), 5)), int(s.eof()));
+            std::printf("|%d|%d|%d", int(s.readChars(buffer.data(), 5)), int(s.eof()), s.reader->getLine());
         });
-        EXPECT_EQ(r.out, rest + "|0|1") << sourceName(source);
+        const int lines =
+            source == Source::String ? -1 : 1 + int(std::count(content.begin(), content.end(), '\n'));
+        // Compared whole, reported by the first difference: a diff of megabytes would not be readable.
+        const std::string expected = rest + "|0|1|" + std::to_string(lines);
+        const size_t common =
+            size_t(std::mismatch(expected.begin(), expected.begin() + std::min(expected.size(), r.out.size()),
+                                 r.out.begin())
+                       .first -
+                   expected.begin());
+        EXPECT_TRUE(r.out == expected) << sourceName(source) << ": " << r.out.size() << " bytes against "
+                                       << expected.size() << ", the first difference at byte " << common
+                                       << ", ending \"" << r.out.substr(common, 40) << "\"";
     }
+}
+
+// A reader class of the program's own, even one derived from a framework class, is read through its virtual
+// calls: here every letter it hands out is upper case, which a read that went around them would miss.
+TEST(TokenReaders, AReaderClassOfTheProgramsOwnIsReadThroughItsVirtualCalls) {
+    class ShoutingReader : public StringInputStreamReader {
+    public:
+        explicit ShoutingReader(const std::string& text) : StringInputStreamReader(text) {}
+        int curChar() override { return shout(StringInputStreamReader::curChar()); }
+        int nextChar() override { return shout(StringInputStreamReader::nextChar()); }
+
+    private:
+        static int shout(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+    };
+    const ChildResult r = runInChild([] {
+        InStream& s = keptStream();
+        s.reader = new ShoutingReader("ab -12 cd\nef gh\n 0.5 xyz");
+        s.opened = true;
+        s.mode = _output;
+        const std::string token = s.readToken();
+        const int number = s.readInt();
+        std::string word;
+        s.readWordTo(word);
+        const std::string line = s.readLine();
+        const std::string next = s.readLine();
+        const double real = s.readReal();
+        std::printf("%s|%d|%s|%s|%s|%.1f|%d", token.c_str(), number, word.c_str(), line.c_str(), next.c_str(),
+                    real, int(s.seekEof()));
+    });
+    EXPECT_EQ(r.out, "AB|-12|CD||EF GH|0.5|0") << r;
 }
 
 namespace {
