@@ -5094,7 +5094,7 @@ const char inStreamStrictLineEnd[] = "\n";
 #endif
 
 // The line a read starts on; a stream without a reader has no line.
-int inStreamLineOf(InputStreamReader* reader) {
+DAZEZIR_INLINE int inStreamLineOf(InputStreamReader* reader) {
     return reader == NULL ? -1 : reader->getLine();
 }
 
@@ -5124,7 +5124,7 @@ struct InStreamCharTaker {
 
 // Ends what an open stream reads before init opens a new source. A standard handle is left open: the
 // process has only the one, and init may be about to read it again.
-void inStreamCloseBeforeInit(InStream& stream) {
+DAZEZIR_INLINE void inStreamCloseBeforeInit(InStream& stream) {
     if (stream.standardHandle) {
         FileInputStreamReader* handleReader = dynamic_cast<FileInputStreamReader*>(stream.reader);
         if (handleReader != NULL)
@@ -5139,7 +5139,8 @@ void inStreamCloseBeforeInit(InStream& stream) {
 
 // The failure of readChar(c), kept out of it so that the separators validators read between numbers pay
 // nothing for building the message.
-[[noreturn]] DAZEZIR_COLD void inStreamRejectCharacter(InStream& stream, int found, char expected) {
+[[noreturn]] DAZEZIR_COLD DAZEZIR_INLINE void inStreamRejectCharacter(InStream& stream, int found,
+                                                                      char expected) {
     if (found == '\r' || found == '\n')
         stream.quits(_pe, "Unexpected character #" + vtos(found) + ", but '" + expected + "' expected");
     stream.quits(_pe,
@@ -5149,7 +5150,7 @@ void inStreamCloseBeforeInit(InStream& stream) {
 // Refuses a named stream that is not a regular file before anything opens it: a FIFO would block the open
 // (and the size probe would take its writer's data), and what a directory reads as depends on the
 // filesystem. The verdict is the one of a file that cannot be read in the stream's role.
-void inStreamRefuseNonRegularFile(InStream& in) {
+DAZEZIR_INLINE void inStreamRefuseNonRegularFile(InStream& in) {
     if (!existsAsNonRegularFile(in.streamName.c_str()))
         return;
     const std::string role = in.mode == _output ? "Output" : in.mode == _answer ? "Answer" : "Input";
@@ -5474,7 +5475,7 @@ enum TokenReaderKind { TOKEN_READER_TOKEN, TOKEN_READER_LINE };
 
 // A token or line as the value-returning readers hand it out: a copy, which may not fit in the memory left;
 // the scratch token is then released first.
-std::string tokenReaderCopy(InStream& in, const TokenText& text, const char* what) {
+DAZEZIR_INLINE std::string tokenReaderCopy(InStream& in, const TokenText& text, const char* what) {
     try {
         return text.str();
     } catch (const std::bad_alloc&) {
@@ -5485,8 +5486,9 @@ std::string tokenReaderCopy(InStream& in, const TokenText& text, const char* wha
 
 // Ends with _wa on the stream when text does not match the pattern. The element number is shown when
 // mayShowIndex and a list form is reading.
-void tokenReaderCheckPattern(InStream& in, TokenReaderKind kind, bool mayShowIndex, const std::string& text,
-                             const pattern& p, const std::string& name) {
+DAZEZIR_INLINE void tokenReaderCheckPattern(InStream& in, TokenReaderKind kind, bool mayShowIndex,
+                                            const std::string& text, const pattern& p,
+                                            const std::string& name) {
     if (p.matches(text))
         return;
     const std::string kindName = kind == TOKEN_READER_TOKEN ? "Token" : "Line";
@@ -5511,8 +5513,9 @@ void tokenReaderCheckPattern(InStream& in, TokenReaderKind kind, bool mayShowInd
 
 // The list forms: size elements read with the value-returning single form (with the pattern and name when
 // p is not NULL); tokens on a strict stream are separated by exactly one space.
-std::vector<std::string> tokenReaderList(InStream& in, const char* operation, TokenReaderKind kind, int size,
-                                         int indexBase, const pattern* p, const std::string& name) {
+DAZEZIR_INLINE std::vector<std::string> tokenReaderList(InStream& in, const char* operation,
+                                                        TokenReaderKind kind, int size, int indexBase,
+                                                        const pattern* p, const std::string& name) {
     return in.__dazezir_readList<std::string>(
         operation, size, indexBase, kind == TOKEN_READER_TOKEN, [&]() -> std::string {
             if (kind == TOKEN_READER_TOKEN)
@@ -5522,7 +5525,8 @@ std::vector<std::string> tokenReaderList(InStream& in, const char* operation, To
 }
 
 // readTokenInto, and readTokenText when inPlace is not NULL.
-void tokenReaderRead(InStream& in, std::string& result, TokenText* inPlace, const char* endOfFileMessage) {
+DAZEZIR_INLINE void tokenReaderRead(InStream& in, std::string& result, TokenText* inPlace,
+                                    const char* endOfFileMessage) {
     if (in.reader == NULL) {
         if (!in.strict && endOfFileMessage != NULL)
             in.quit(_unexpected_eof, endOfFileMessage);
@@ -5882,14 +5886,14 @@ const double ValidatorBoundsHit::EPS = 1e-12;
 namespace {
 
 // Control characters and, taken as signed chars, the bytes 128 to 255.
-bool validatorHasRestrictedChar(const std::string& text) {
+DAZEZIR_INLINE bool validatorHasRestrictedChar(const std::string& text) {
     for (size_t i = 0; i < text.length(); i++)
         if ((signed char)text[i] < 32)
             return true;
     return false;
 }
 
-void validatorEnsureValidatorRole() {
+DAZEZIR_INLINE void validatorEnsureValidatorRole() {
     if (dazezirMode != _validator)
         quit(_fail, "Features are supported in validators only.");
 }
@@ -5995,7 +5999,7 @@ DAZEZIR_INLINE bool __dazezir_isNaN(double value) {
 
 namespace {
 
-bool numberParsingIsDigit(char c) {
+DAZEZIR_INLINE bool numberParsingIsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -6065,7 +6069,8 @@ inline NumberParsingDigits numberParsingDigitsValue(const char* text, size_t fro
 
 // Whether the decimal digits of magnitude are exactly token[from..]: the overflow test of long integer
 // tokens, which catches a value that wrapped around while it was accumulated.
-bool numberParsingRendersAs(unsigned long long magnitude, const TokenText& token, size_t from) {
+DAZEZIR_INLINE bool numberParsingRendersAs(unsigned long long magnitude, const TokenText& token,
+                                           size_t from) {
     size_t position = token.length();
     do {
         if (position == from || token[position - 1] != char('0' + magnitude % 10))
@@ -6114,7 +6119,8 @@ const bool numberParsingDivisionRoundsOnce = false;
 // rounded once. Both m and 10^k (k <= 19) are then exact doubles, and one division gives m / 10^k correctly
 // rounded in the current rounding mode, the sign included; the scan, which the C library performs with
 // correct rounding (required for at most 17 significant digits), gives that very value.
-bool numberParsingExactDecimal(bool minus, unsigned long long m, size_t digits, size_t k, double& value) {
+DAZEZIR_INLINE bool numberParsingExactDecimal(bool minus, unsigned long long m, size_t digits, size_t k,
+                                              double& value) {
     static const double powersOfTen[20] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
                                            1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
     // Nineteen digits never wrap around.
@@ -6130,7 +6136,7 @@ bool numberParsingExactDecimal(bool minus, unsigned long long m, size_t digits, 
 // Reads the commonest real tokens, an optional '-' and digits with at most one point between two of them,
 // exactly as the formatted scan reads them (numberParsingExactDecimal); false, leaving value alone, for every
 // other token, which the scan reads.
-bool numberParsingReadExactDecimal(const TokenText& token, double& value) {
+DAZEZIR_INLINE bool numberParsingReadExactDecimal(const TokenText& token, double& value) {
     const size_t length = token.length();
     const size_t from = length > 0 && token[0] == '-' ? 1 : 0;
     // One pass: the digits make m, a single point is noted where it stands.
@@ -6151,7 +6157,7 @@ bool numberParsingReadExactDecimal(const TokenText& token, double& value) {
 }
 
 // The number of digits in text from position i on.
-size_t numberParsingDigitRun(const TokenText& text, size_t i) {
+DAZEZIR_INLINE size_t numberParsingDigitRun(const TokenText& text, size_t i) {
     const size_t from = i;
     while (i < text.length() && numberParsingIsDigit(text[i]))
         i++;
@@ -6163,7 +6169,7 @@ size_t numberParsingDigitRun(const TokenText& text, size_t i) {
 // point and at least one digit on either side of it, then optionally 'e' or 'E', an optional sign and at
 // least one digit. The scan then only values a token of this form, which every conforming library reads
 // whole.
-bool numberParsingIsLenientReal(const TokenText& text) {
+DAZEZIR_INLINE bool numberParsingIsLenientReal(const TokenText& text) {
     size_t i = 0;
     if (i < text.length() && (text[i] == '-' || text[i] == '+'))
         i++;
@@ -6191,7 +6197,7 @@ bool numberParsingIsLenientReal(const TokenText& text) {
 // Scans the token as "%lf%s" does; true when exactly one number and nothing after it was found. The
 // callers have checked that the token is of the lenient real grammar (numberParsingIsLenientReal) or a
 // strict real.
-bool numberParsingScanReal(const TokenText& token, double& value) {
+DAZEZIR_INLINE bool numberParsingScanReal(const TokenText& token, double& value) {
     if (numberParsingReadExactDecimal(token, value))
         return true;
     // The text after the number can be as long as the token; short tokens need no allocation.
@@ -6333,7 +6339,7 @@ namespace {
 template <typename T> std::string numberChecksBoundText(T bound) {
     return toHumanReadableString(bound);
 }
-std::string numberChecksBoundText(double bound) {
+DAZEZIR_INLINE std::string numberChecksBoundText(double bound) {
     return vtos(bound);
 }
 
@@ -6343,7 +6349,7 @@ template <typename T> bool numberChecksHitsBound(T bound, T value) {
 
 // A real hits a bound when it is within EPS of it: by absolute difference for bounds near zero, otherwise by
 // the smaller of the absolute and the relative difference. An exact match always hits, infinite bounds too.
-bool numberChecksHitsBound(double bound, double value) {
+DAZEZIR_INLINE bool numberChecksHitsBound(double bound, double value) {
     if (value == bound)
         return true;
     const double absolute = std::fabs(value - bound);
@@ -6395,10 +6401,10 @@ T numberChecksCheckRange(InStream& in, const char* kind, T value, T minv, T maxv
     return value;
 }
 
-bool numberChecksIsMinusOne(long long m) {
+DAZEZIR_INLINE bool numberChecksIsMinusOne(long long m) {
     return m == -1;
 }
-bool numberChecksIsMinusOne(unsigned long long) {
+DAZEZIR_INLINE bool numberChecksIsMinusOne(unsigned long long) {
     return false;
 }
 
@@ -6506,7 +6512,7 @@ namespace {
 
 // One token, read into the scratch token and valued from where the reader holds it; on a lenient stream the
 // end of input is reported with the reader's own message.
-TokenText numbersReadToken(InStream& in, const char* endOfFileMessage) {
+DAZEZIR_INLINE TokenText numbersReadToken(InStream& in, const char* endOfFileMessage) {
     return readTokenText(in, endOfFileMessage);
 }
 
@@ -7484,13 +7490,24 @@ DAZEZIR_INLINE void openTestOutput(const std::string& name) {
         quit(_fail, "Can not write to the test-output-file '" + name + "'");
 }
 
+// Opens a checker's three streams, in this order, so that a missing output is reported before a missing
+// answer. Without an output file the contestant's output is standard input, a whole file read in blocks.
+DAZEZIR_INLINE void rolesOpenCheckerStreams(const char* input, const char* output, const char* answer) {
+    inf.init(input, _input);
+    if (output == NULL) {
+        ouf.init(stdin, _output);
+        streamReadHandleInBlocks(ouf);
+    } else {
+        ouf.init(output, _output);
+    }
+    ans.init(answer, _answer);
+}
+
 DAZEZIR_INLINE void registerNativeChecker(int argc, char* argv[]) {
     if (argc < 4 || argc > 6)
         rolesQuitWithUsage(checkerUsage, helpHint);
     takeResultSettings(argc, argv, checkerUsage);
-    inf.init(argv[1], _input);
-    ouf.init(argv[2], _output);
-    ans.init(argv[3], _answer);
+    rolesOpenCheckerStreams(argv[1], argv[2], argv[3]);
 }
 
 // input-file answer-file feedback-dir [arguments...], the contestant's output on standard input.
@@ -7498,10 +7515,7 @@ DAZEZIR_INLINE void registerPackageChecker(int argc, char* argv[]) {
     if (argc < 4)
         rolesQuitWithUsage(packageUsage);
     takeFeedbackDir(argv[3]);
-    inf.init(argv[1], _input);
-    ouf.init(stdin, _output);
-    streamReadHandleInBlocks(ouf);
-    ans.init(argv[2], _answer);
+    rolesOpenCheckerStreams(argv[1], NULL, argv[2]);
     rolesTakeOptions(argc, argv, 4);
 }
 
@@ -7509,9 +7523,7 @@ DAZEZIR_INLINE void registerPackageChecker(int argc, char* argv[]) {
 DAZEZIR_INLINE void registerCmsChecker(int argc, char* argv[]) {
     if (argc < 4)
         rolesQuitWithUsage(cmsCheckerUsage);
-    inf.init(argv[1], _input);
-    ouf.init(argv[3], _output);
-    ans.init(argv[2], _answer);
+    rolesOpenCheckerStreams(argv[1], argv[3], argv[2]);
     rolesTakeOptions(argc, argv, 4);
 }
 
@@ -7519,9 +7531,7 @@ DAZEZIR_INLINE void registerCmsChecker(int argc, char* argv[]) {
 DAZEZIR_INLINE void registerEjudgeChecker(int argc, char* argv[]) {
     if (argc < 4)
         rolesQuitWithUsage(ejudgeCheckerUsage);
-    inf.init(argv[1], _input);
-    ouf.init(argv[2], _output);
-    ans.init(argv[3], _answer);
+    rolesOpenCheckerStreams(argv[1], argv[2], argv[3]);
     rolesTakeOptions(argc, argv, 4);
 }
 

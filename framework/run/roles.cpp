@@ -107,13 +107,24 @@ DAZEZIR_INLINE void openTestOutput(const std::string& name) {
         quit(_fail, "Can not write to the test-output-file '" + name + "'");
 }
 
+// Opens a checker's three streams, in this order, so that a missing output is reported before a missing
+// answer. Without an output file the contestant's output is standard input, a whole file read in blocks.
+DAZEZIR_INLINE void rolesOpenCheckerStreams(const char* input, const char* output, const char* answer) {
+    inf.init(input, _input);
+    if (output == NULL) {
+        ouf.init(stdin, _output);
+        streamReadHandleInBlocks(ouf);
+    } else {
+        ouf.init(output, _output);
+    }
+    ans.init(answer, _answer);
+}
+
 DAZEZIR_INLINE void registerNativeChecker(int argc, char* argv[]) {
     if (argc < 4 || argc > 6)
         rolesQuitWithUsage(checkerUsage, helpHint);
     takeResultSettings(argc, argv, checkerUsage);
-    inf.init(argv[1], _input);
-    ouf.init(argv[2], _output);
-    ans.init(argv[3], _answer);
+    rolesOpenCheckerStreams(argv[1], argv[2], argv[3]);
 }
 
 // input-file answer-file feedback-dir [arguments...], the contestant's output on standard input.
@@ -121,10 +132,7 @@ DAZEZIR_INLINE void registerPackageChecker(int argc, char* argv[]) {
     if (argc < 4)
         rolesQuitWithUsage(packageUsage);
     takeFeedbackDir(argv[3]);
-    inf.init(argv[1], _input);
-    ouf.init(stdin, _output);
-    streamReadHandleInBlocks(ouf);
-    ans.init(argv[2], _answer);
+    rolesOpenCheckerStreams(argv[1], NULL, argv[2]);
     rolesTakeOptions(argc, argv, 4);
 }
 
@@ -132,9 +140,7 @@ DAZEZIR_INLINE void registerPackageChecker(int argc, char* argv[]) {
 DAZEZIR_INLINE void registerCmsChecker(int argc, char* argv[]) {
     if (argc < 4)
         rolesQuitWithUsage(cmsCheckerUsage);
-    inf.init(argv[1], _input);
-    ouf.init(argv[3], _output);
-    ans.init(argv[2], _answer);
+    rolesOpenCheckerStreams(argv[1], argv[3], argv[2]);
     rolesTakeOptions(argc, argv, 4);
 }
 
@@ -142,9 +148,7 @@ DAZEZIR_INLINE void registerCmsChecker(int argc, char* argv[]) {
 DAZEZIR_INLINE void registerEjudgeChecker(int argc, char* argv[]) {
     if (argc < 4)
         rolesQuitWithUsage(ejudgeCheckerUsage);
-    inf.init(argv[1], _input);
-    ouf.init(argv[2], _output);
-    ans.init(argv[3], _answer);
+    rolesOpenCheckerStreams(argv[1], argv[2], argv[3]);
     rolesTakeOptions(argc, argv, 4);
 }
 

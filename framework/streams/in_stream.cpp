@@ -21,7 +21,7 @@ const char inStreamStrictLineEnd[] = "\n";
 #endif
 
 // The line a read starts on; a stream without a reader has no line.
-int inStreamLineOf(InputStreamReader* reader) {
+DAZEZIR_INLINE int inStreamLineOf(InputStreamReader* reader) {
     return reader == NULL ? -1 : reader->getLine();
 }
 
@@ -51,7 +51,7 @@ struct InStreamCharTaker {
 
 // Ends what an open stream reads before init opens a new source. A standard handle is left open: the
 // process has only the one, and init may be about to read it again.
-void inStreamCloseBeforeInit(InStream& stream) {
+DAZEZIR_INLINE void inStreamCloseBeforeInit(InStream& stream) {
     if (stream.standardHandle) {
         FileInputStreamReader* handleReader = dynamic_cast<FileInputStreamReader*>(stream.reader);
         if (handleReader != NULL)
@@ -66,7 +66,8 @@ void inStreamCloseBeforeInit(InStream& stream) {
 
 // The failure of readChar(c), kept out of it so that the separators validators read between numbers pay
 // nothing for building the message.
-[[noreturn]] DAZEZIR_COLD void inStreamRejectCharacter(InStream& stream, int found, char expected) {
+[[noreturn]] DAZEZIR_COLD DAZEZIR_INLINE void inStreamRejectCharacter(InStream& stream, int found,
+                                                                      char expected) {
     if (found == '\r' || found == '\n')
         stream.quits(_pe, "Unexpected character #" + vtos(found) + ", but '" + expected + "' expected");
     stream.quits(_pe,
@@ -76,7 +77,7 @@ void inStreamCloseBeforeInit(InStream& stream) {
 // Refuses a named stream that is not a regular file before anything opens it: a FIFO would block the open
 // (and the size probe would take its writer's data), and what a directory reads as depends on the
 // filesystem. The verdict is the one of a file that cannot be read in the stream's role.
-void inStreamRefuseNonRegularFile(InStream& in) {
+DAZEZIR_INLINE void inStreamRefuseNonRegularFile(InStream& in) {
     if (!existsAsNonRegularFile(in.streamName.c_str()))
         return;
     const std::string role = in.mode == _output ? "Output" : in.mode == _answer ? "Answer" : "Input";

@@ -13,7 +13,7 @@ namespace {
 template <typename T> std::string numberChecksBoundText(T bound) {
     return toHumanReadableString(bound);
 }
-std::string numberChecksBoundText(double bound) {
+DAZEZIR_INLINE std::string numberChecksBoundText(double bound) {
     return vtos(bound);
 }
 
@@ -23,7 +23,7 @@ template <typename T> bool numberChecksHitsBound(T bound, T value) {
 
 // A real hits a bound when it is within EPS of it: by absolute difference for bounds near zero, otherwise by
 // the smaller of the absolute and the relative difference. An exact match always hits, infinite bounds too.
-bool numberChecksHitsBound(double bound, double value) {
+DAZEZIR_INLINE bool numberChecksHitsBound(double bound, double value) {
     if (value == bound)
         return true;
     const double absolute = std::fabs(value - bound);
@@ -75,10 +75,10 @@ T numberChecksCheckRange(InStream& in, const char* kind, T value, T minv, T maxv
     return value;
 }
 
-bool numberChecksIsMinusOne(long long m) {
+DAZEZIR_INLINE bool numberChecksIsMinusOne(long long m) {
     return m == -1;
 }
-bool numberChecksIsMinusOne(unsigned long long) {
+DAZEZIR_INLINE bool numberChecksIsMinusOne(unsigned long long) {
     return false;
 }
 

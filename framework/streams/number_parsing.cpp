@@ -26,7 +26,7 @@ DAZEZIR_INLINE bool __dazezir_isNaN(double value) {
 
 namespace {
 
-bool numberParsingIsDigit(char c) {
+DAZEZIR_INLINE bool numberParsingIsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -96,7 +96,8 @@ inline NumberParsingDigits numberParsingDigitsValue(const char* text, size_t fro
 
 // Whether the decimal digits of magnitude are exactly token[from..]: the overflow test of long integer
 // tokens, which catches a value that wrapped around while it was accumulated.
-bool numberParsingRendersAs(unsigned long long magnitude, const TokenText& token, size_t from) {
+DAZEZIR_INLINE bool numberParsingRendersAs(unsigned long long magnitude, const TokenText& token,
+                                           size_t from) {
     size_t position = token.length();
     do {
         if (position == from || token[position - 1] != char('0' + magnitude % 10))
@@ -145,7 +146,8 @@ const bool numberParsingDivisionRoundsOnce = false;
 // rounded once. Both m and 10^k (k <= 19) are then exact doubles, and one division gives m / 10^k correctly
 // rounded in the current rounding mode, the sign included; the scan, which the C library performs with
 // correct rounding (required for at most 17 significant digits), gives that very value.
-bool numberParsingExactDecimal(bool minus, unsigned long long m, size_t digits, size_t k, double& value) {
+DAZEZIR_INLINE bool numberParsingExactDecimal(bool minus, unsigned long long m, size_t digits, size_t k,
+                                              double& value) {
     static const double powersOfTen[20] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
                                            1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
     // Nineteen digits never wrap around.
@@ -161,7 +163,7 @@ bool numberParsingExactDecimal(bool minus, unsigned long long m, size_t digits, 
 // Reads the commonest real tokens, an optional '-' and digits with at most one point between two of them,
 // exactly as the formatted scan reads them (numberParsingExactDecimal); false, leaving value alone, for every
 // other token, which the scan reads.
-bool numberParsingReadExactDecimal(const TokenText& token, double& value) {
+DAZEZIR_INLINE bool numberParsingReadExactDecimal(const TokenText& token, double& value) {
     const size_t length = token.length();
     const size_t from = length > 0 && token[0] == '-' ? 1 : 0;
     // One pass: the digits make m, a single point is noted where it stands.
@@ -182,7 +184,7 @@ bool numberParsingReadExactDecimal(const TokenText& token, double& value) {
 }
 
 // The number of digits in text from position i on.
-size_t numberParsingDigitRun(const TokenText& text, size_t i) {
+DAZEZIR_INLINE size_t numberParsingDigitRun(const TokenText& text, size_t i) {
     const size_t from = i;
     while (i < text.length() && numberParsingIsDigit(text[i]))
         i++;
@@ -194,7 +196,7 @@ size_t numberParsingDigitRun(const TokenText& text, size_t i) {
 // point and at least one digit on either side of it, then optionally 'e' or 'E', an optional sign and at
 // least one digit. The scan then only values a token of this form, which every conforming library reads
 // whole.
-bool numberParsingIsLenientReal(const TokenText& text) {
+DAZEZIR_INLINE bool numberParsingIsLenientReal(const TokenText& text) {
     size_t i = 0;
     if (i < text.length() && (text[i] == '-' || text[i] == '+'))
         i++;
@@ -222,7 +224,7 @@ bool numberParsingIsLenientReal(const TokenText& text) {
 // Scans the token as "%lf%s" does; true when exactly one number and nothing after it was found. The
 // callers have checked that the token is of the lenient real grammar (numberParsingIsLenientReal) or a
 // strict real.
-bool numberParsingScanReal(const TokenText& token, double& value) {
+DAZEZIR_INLINE bool numberParsingScanReal(const TokenText& token, double& value) {
     if (numberParsingReadExactDecimal(token, value))
         return true;
     // The text after the number can be as long as the token; short tokens need no allocation.

@@ -12,7 +12,7 @@ namespace {
 
 // One token, read into the scratch token and valued from where the reader holds it; on a lenient stream the
 // end of input is reported with the reader's own message.
-TokenText numbersReadToken(InStream& in, const char* endOfFileMessage) {
+DAZEZIR_INLINE TokenText numbersReadToken(InStream& in, const char* endOfFileMessage) {
     return readTokenText(in, endOfFileMessage);
 }
 

@@ -66,7 +66,7 @@ enum TokenReaderKind { TOKEN_READER_TOKEN, TOKEN_READER_LINE };
 
 // A token or line as the value-returning readers hand it out: a copy, which may not fit in the memory left;
 // the scratch token is then released first.
-std::string tokenReaderCopy(InStream& in, const TokenText& text, const char* what) {
+DAZEZIR_INLINE std::string tokenReaderCopy(InStream& in, const TokenText& text, const char* what) {
     try {
         return text.str();
     } catch (const std::bad_alloc&) {
@@ -77,8 +77,9 @@ std::string tokenReaderCopy(InStream& in, const TokenText& text, const char* wha
 
 // Ends with _wa on the stream when text does not match the pattern. The element number is shown when
 // mayShowIndex and a list form is reading.
-void tokenReaderCheckPattern(InStream& in, TokenReaderKind kind, bool mayShowIndex, const std::string& text,
-                             const pattern& p, const std::string& name) {
+DAZEZIR_INLINE void tokenReaderCheckPattern(InStream& in, TokenReaderKind kind, bool mayShowIndex,
+                                            const std::string& text, const pattern& p,
+                                            const std::string& name) {
     if (p.matches(text))
         return;
     const std::string kindName = kind == TOKEN_READER_TOKEN ? "Token" : "Line";
@@ -103,8 +104,9 @@ void tokenReaderCheckPattern(InStream& in, TokenReaderKind kind, bool mayShowInd
 
 // The list forms: size elements read with the value-returning single form (with the pattern and name when
 // p is not NULL); tokens on a strict stream are separated by exactly one space.
-std::vector<std::string> tokenReaderList(InStream& in, const char* operation, TokenReaderKind kind, int size,
-                                         int indexBase, const pattern* p, const std::string& name) {
+DAZEZIR_INLINE std::vector<std::string> tokenReaderList(InStream& in, const char* operation,
+                                                        TokenReaderKind kind, int size, int indexBase,
+                                                        const pattern* p, const std::string& name) {
     return in.__dazezir_readList<std::string>(
         operation, size, indexBase, kind == TOKEN_READER_TOKEN, [&]() -> std::string {
             if (kind == TOKEN_READER_TOKEN)
@@ -114,7 +116,8 @@ std::vector<std::string> tokenReaderList(InStream& in, const char* operation, To
 }
 
 // readTokenInto, and readTokenText when inPlace is not NULL.
-void tokenReaderRead(InStream& in, std::string& result, TokenText* inPlace, const char* endOfFileMessage) {
+DAZEZIR_INLINE void tokenReaderRead(InStream& in, std::string& result, TokenText* inPlace,
+                                    const char* endOfFileMessage) {
     if (in.reader == NULL) {
         if (!in.strict && endOfFileMessage != NULL)
             in.quit(_unexpected_eof, endOfFileMessage);

@@ -12,14 +12,14 @@ const double ValidatorBoundsHit::EPS = 1e-12;
 namespace {
 
 // Control characters and, taken as signed chars, the bytes 128 to 255.
-bool validatorHasRestrictedChar(const std::string& text) {
+DAZEZIR_INLINE bool validatorHasRestrictedChar(const std::string& text) {
     for (size_t i = 0; i < text.length(); i++)
         if ((signed char)text[i] < 32)
             return true;
     return false;
 }
 
-void validatorEnsureValidatorRole() {
+DAZEZIR_INLINE void validatorEnsureValidatorRole() {
     if (dazezirMode != _validator)
         quit(_fail, "Features are supported in validators only.");
 }
