@@ -1324,6 +1324,22 @@ inline const char* __dazezir_findControlOrFF(const char* from, const char* to) {
     return from;
 }
 
+// The number of line feeds in [from, to). Eight bytes go at a time: in a word x ^ (0x0A * ones), a byte is
+// zero exactly where a line feed was, and ~(((y & low7) + low7) | y | low7) sets the top bit of exactly the
+// zero bytes of y (no carry crosses a byte); a multiplication adds those bits up in the top byte.
+inline int __dazezir_countLineFeeds(const char* from, const char* to) {
+    const unsigned long long ones = 0x0101010101010101ULL, low7 = 0x7F7F7F7F7F7F7F7FULL;
+    int count = 0;
+    for (; to - from >= 8; from += 8) {
+        const unsigned long long y = __dazezir_loadEight(from) ^ (0x0A * ones);
+        const unsigned long long zeros = ~(((y & low7) + low7) | y | low7);
+        count += int(((zeros >> 7) * ones) >> 56);
+    }
+    for (; from < to; from++)
+        count += *from == '\n' ? 1 : 0;
+    return count;
+}
+
 // The first byte in [from, to) that stop accepts or that is 0xFF (the byte of an end mark), or to.
 template <typename StopPredicate>
 const char* __dazezir_scanToStop(const StopPredicate& stop, const char* from, const char* to) {
@@ -1407,7 +1423,7 @@ public:
         if (out != NULL)
             out->append(buffer + start, size_t(pos - start));
         if (!stop('\n'))
-            line += int(std::count(buffer + start, buffer + pos, '\n'));
+            line += __dazezir_countLineFeeds(buffer + start, buffer + pos);
         bufferPos = pos;
         return size_t(pos - start);
     }
@@ -1550,7 +1566,7 @@ inline size_t BufferedFileInputStreamReader::takeRawRun(char* out, size_t room) 
     }
     const size_t taken = size_t(stop - start);
     std::memcpy(out, start, taken);
-    line += int(std::count(start, stop, '\n'));
+    line += __dazezir_countLineFeeds(start, stop);
     bufferPos += int(taken);
     return taken;
 }
@@ -2069,12 +2085,30 @@ private:
 
     bool isBlank(char c) const { return blank[static_cast<unsigned char>(c)]; }
     bool fill();
+    // next for every case: white space asked for, the block used up, a token across the block's end.
+    bool nextInAnyCase(const char*& token, size_t& size, std::string* space);
     size_t spaceEnd(size_t start) const;
     size_t tokenEnd(size_t start) const;
 
     TokenScanner(const TokenScanner&);
     TokenScanner& operator=(const TokenScanner&);
 };
+
+// The commonest case takes no call: no white space asked for and a token that ends inside the block, which
+// nextInAnyCase would hand out just so. Otherwise nothing has changed and nextInAnyCase does it all.
+inline bool TokenScanner::next(const char*& token, size_t& size, std::string* space) {
+    if (space == NULL) {
+        const size_t start = spaceEnd(pos);
+        const size_t stop = start < end ? tokenEnd(start) : end;
+        if (stop < end) {
+            token = &buffer[0] + start;
+            size = stop - start;
+            pos = stop;
+            return true;
+        }
+    }
+    return nextInAnyCase(token, size, space);
+}
 
 } // namespace dazezir
 
@@ -5838,7 +5872,7 @@ DAZEZIR_INLINE size_t TokenScanner::tokenEnd(size_t start) const {
     return size_t(p - &buffer[0]);
 }
 
-DAZEZIR_INLINE bool TokenScanner::next(const char*& token, size_t& size, std::string* space) {
+DAZEZIR_INLINE bool TokenScanner::nextInAnyCase(const char*& token, size_t& size, std::string* space) {
     if (space != NULL)
         space->clear();
     for (;;) {

@@ -262,6 +262,22 @@ inline const char* __dazezir_findControlOrFF(const char* from, const char* to) {
     return from;
 }
 
+// The number of line feeds in [from, to). Eight bytes go at a time: in a word x ^ (0x0A * ones), a byte is
+// zero exactly where a line feed was, and ~(((y & low7) + low7) | y | low7) sets the top bit of exactly the
+// zero bytes of y (no carry crosses a byte); a multiplication adds those bits up in the top byte.
+inline int __dazezir_countLineFeeds(const char* from, const char* to) {
+    const unsigned long long ones = 0x0101010101010101ULL, low7 = 0x7F7F7F7F7F7F7F7FULL;
+    int count = 0;
+    for (; to - from >= 8; from += 8) {
+        const unsigned long long y = __dazezir_loadEight(from) ^ (0x0A * ones);
+        const unsigned long long zeros = ~(((y & low7) + low7) | y | low7);
+        count += int(((zeros >> 7) * ones) >> 56);
+    }
+    for (; from < to; from++)
+        count += *from == '\n' ? 1 : 0;
+    return count;
+}
+
 // The first byte in [from, to) that stop accepts or that is 0xFF (the byte of an end mark), or to.
 template <typename StopPredicate>
 const char* __dazezir_scanToStop(const StopPredicate& stop, const char* from, const char* to) {
@@ -345,7 +361,7 @@ public:
         if (out != NULL)
             out->append(buffer + start, size_t(pos - start));
         if (!stop('\n'))
-            line += int(std::count(buffer + start, buffer + pos, '\n'));
+            line += __dazezir_countLineFeeds(buffer + start, buffer + pos);
         bufferPos = pos;
         return size_t(pos - start);
     }
@@ -488,7 +504,7 @@ inline size_t BufferedFileInputStreamReader::takeRawRun(char* out, size_t room) 
     }
     const size_t taken = size_t(stop - start);
     std::memcpy(out, start, taken);
-    line += int(std::count(start, stop, '\n'));
+    line += __dazezir_countLineFeeds(start, stop);
     bufferPos += int(taken);
     return taken;
 }

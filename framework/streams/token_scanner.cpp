@@ -61,7 +61,7 @@ DAZEZIR_INLINE size_t TokenScanner::tokenEnd(size_t start) const {
     return size_t(p - &buffer[0]);
 }
 
-DAZEZIR_INLINE bool TokenScanner::next(const char*& token, size_t& size, std::string* space) {
+DAZEZIR_INLINE bool TokenScanner::nextInAnyCase(const char*& token, size_t& size, std::string* space) {
     if (space != NULL)
         space->clear();
     for (;;) {

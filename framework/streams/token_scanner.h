@@ -35,12 +35,30 @@ private:
 
     bool isBlank(char c) const { return blank[static_cast<unsigned char>(c)]; }
     bool fill();
+    // next for every case: white space asked for, the block used up, a token across the block's end.
+    bool nextInAnyCase(const char*& token, size_t& size, std::string* space);
     size_t spaceEnd(size_t start) const;
     size_t tokenEnd(size_t start) const;
 
     TokenScanner(const TokenScanner&);
     TokenScanner& operator=(const TokenScanner&);
 };
+
+// The commonest case takes no call: no white space asked for and a token that ends inside the block, which
+// nextInAnyCase would hand out just so. Otherwise nothing has changed and nextInAnyCase does it all.
+inline bool TokenScanner::next(const char*& token, size_t& size, std::string* space) {
+    if (space == NULL) {
+        const size_t start = spaceEnd(pos);
+        const size_t stop = start < end ? tokenEnd(start) : end;
+        if (stop < end) {
+            token = &buffer[0] + start;
+            size = stop - start;
+            pos = stop;
+            return true;
+        }
+    }
+    return nextInAnyCase(token, size, space);
+}
 
 } // namespace dazezir
 

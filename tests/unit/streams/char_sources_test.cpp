@@ -6,6 +6,7 @@
 #include "support/child_process.h"
 #include "support/temp_files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -249,6 +250,31 @@ TEST(CharSources, GiveBackRightAfterARefillGoesBelowTheBlock) {
     EXPECT_EQ(b.getLine(), 0);
     EXPECT_EQ(takeAll(b, 4), std::vector<int>({'\n', 'y', 'z', EOF_CHAR}));
     EXPECT_EQ(b.getLine(), 1);
+}
+
+// The line count of the bulk runs, eight bytes at a time: a line feed at every place of a word and of the
+// tail, next to the bytes closest to it (0x0B, 0x09, 0x8A, 0xFF, 0x00), at every alignment.
+TEST(CharSources, LineFeedsAreCountedAtEveryPlaceOfTheWords) {
+    const std::string neighbours = "\x0B\x09\x8A\xFF\x00a";
+    for (size_t length = 0; length <= 25; length++) {
+        for (size_t at = 0; at < length; at++) {
+            std::string text;
+            for (size_t i = 0; i < length; i++)
+                text += neighbours[i % neighbours.size()];
+            text[at] = '\n';
+            if (at + 3 < length)
+                text[at + 3] = '\n';
+            const std::string padded = "xyz" + text;
+            for (size_t shift = 0; shift < 3; shift++) {
+                const char* from = padded.data() + 3 - shift;
+                const int expected = int(std::count(from, from + shift + length, '\n'));
+                EXPECT_EQ(dazezir::__dazezir_countLineFeeds(from, from + shift + length), expected)
+                    << "length " << length << ", line feed at " << at << ", shift " << shift;
+            }
+        }
+    }
+    const std::string lines(100, '\n');
+    EXPECT_EQ(dazezir::__dazezir_countLineFeeds(lines.data(), lines.data() + lines.size()), 100);
 }
 
 TEST(CharSources, TakeRunPassesOverOrdinaryCharactersOfTheBlockOnly) {
