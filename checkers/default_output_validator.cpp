@@ -38,6 +38,18 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Adds the digits from p on to value (value * 10 + digit each, wrapping around beyond 64 bits); returns
+// where they end. One unsigned comparison tells a digit.
+const char* addDigits(const char* p, const char* end, unsigned long long& value) {
+    for (; p < end; p++) {
+        const unsigned digit = unsigned(static_cast<unsigned char>(*p)) - '0';
+        if (digit > 9)
+            break;
+        value = value * 10 + digit;
+    }
+    return p;
+}
+
 // Reads text by the number grammar above into value, correctly rounded; false when it is not a number. With
 // at most 19 digits the digits' value is exact in 64 bits; when it is below 2^53 and the power of ten is at
 // most 10^22, both are exact in a double, so one multiplication or division rounds correctly. Other
@@ -52,13 +64,11 @@ bool readNumber(const char* text, size_t size, double& value) {
         p++;
     unsigned long long digitsValue = 0;
     const char* const integerStart = p;
-    for (; p < end && isDigit(*p); p++)
-        digitsValue = digitsValue * 10 + unsigned(*p - '0');
+    p = addDigits(p, end, digitsValue);
     long long digits = p - integerStart, exponent = 0;
     if (p < end && *p == '.') {
         const char* const fractionStart = ++p;
-        for (; p < end && isDigit(*p); p++)
-            digitsValue = digitsValue * 10 + unsigned(*p - '0');
+        p = addDigits(p, end, digitsValue);
         digits += p - fractionStart;
         exponent = -(p - fractionStart);
     }
