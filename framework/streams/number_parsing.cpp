@@ -95,9 +95,11 @@ inline NumberParsingDigits numberParsingDigitsValue(const char* text, size_t fro
 }
 
 // Whether the decimal digits of magnitude are exactly token[from..]: the overflow test of long integer
-// tokens, which catches a value that wrapped around while it was accumulated.
-DAZEZIR_INLINE bool numberParsingRendersAs(unsigned long long magnitude, const TokenText& token,
-                                           size_t from) {
+// tokens, which catches a value that wrapped around while it was accumulated. Kept out of line (it is rare):
+// inlined, it made the integer parsing too large to be inlined into the number readers (8% more
+// instructions in a checker's reading loop).
+DAZEZIR_COLD DAZEZIR_INLINE bool numberParsingRendersAs(unsigned long long magnitude, const TokenText& token,
+                                                        size_t from) {
     size_t position = token.length();
     do {
         if (position == from || token[position - 1] != char('0' + magnitude % 10))
