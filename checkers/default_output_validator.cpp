@@ -26,6 +26,8 @@
 #include <cstring>
 #include <vector>
 
+namespace {
+
 struct Settings {
     bool caseSensitive;
     bool spaceSensitive;
@@ -57,21 +59,25 @@ const char* addDigits(const char* p, const char* end, unsigned long long& value)
 bool readNumber(const char* text, size_t size, double& value) {
     static const double powers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const char* p = text;
+    static const double signs[2] = {1, -1};
     const char* const end = text + size;
-    const bool negative = p < end && *p == '-';
-    if (p < end && (*p == '+' || *p == '-'))
-        p++;
+    // The sign taken without a branch: signs are as likely as not in many outputs.
+    const char first = size > 0 ? text[0] : '\0';
+    const bool negative = first == '-';
+    const char* p = text + (int(negative) | int(first == '+'));
+    // The digits before and after the point, as one sequence; one call of addDigits, which the compiler then
+    // writes in place.
     unsigned long long digitsValue = 0;
     const char* const integerStart = p;
-    p = addDigits(p, end, digitsValue);
-    long long digits = p - integerStart, exponent = 0;
-    if (p < end && *p == '.') {
-        const char* const fractionStart = ++p;
+    const char* fractionStart = NULL;
+    for (;;) {
         p = addDigits(p, end, digitsValue);
-        digits += p - fractionStart;
-        exponent = -(p - fractionStart);
+        if (fractionStart != NULL || p == end || *p != '.')
+            break;
+        fractionStart = ++p;
     }
+    const long long digits = (p - integerStart) - (fractionStart != NULL ? 1 : 0);
+    long long exponent = fractionStart != NULL ? -(p - fractionStart) : 0;
     if (digits == 0)
         return false;
     if (p < end && (*p == 'e' || *p == 'E')) {
@@ -91,8 +97,7 @@ bool readNumber(const char* text, size_t size, double& value) {
         return false;
     if (digits <= 19 && digitsValue < (1ULL << 53) && exponent >= -22 && exponent <= 22) {
         const double exact = double(digitsValue);
-        value = exponent < 0 ? exact / powers[-exponent] : exact * powers[exponent];
-        value = negative ? -value : value;
+        value = (exponent < 0 ? exact / powers[-exponent] : exact * powers[exponent]) * signs[negative];
         return true;
     }
     const std::string terminated(text, size);
@@ -174,25 +179,36 @@ std::string tokenCount(long long n) {
     return vtos(n) + (n == 1 ? " token" : " tokens");
 }
 
-// Judges the nth pair of tokens; returns only when they match.
-void compareTokens(const Settings& settings, long long n, const char* expected, size_t expectedSize,
-                   const char* found, size_t foundSize) {
+// How a pair of tokens compares.
+enum Comparison { MATCH, NOT_A_NUMBER, TOO_FAR, OTHER_TEXT };
+
+// Compares a pair of tokens; difference receives how far apart two numbers are. Nothing here builds a
+// string: a mismatch is reported by reportMismatch.
+Comparison compareTokens(const Settings& settings, const char* expected, size_t expectedSize, const char* found,
+                         size_t foundSize, double& difference) {
     double a = 0, s = 0;
     if (settings.tolerant() && readNumber(expected, expectedSize, a)) {
         if (!readNumber(found, foundSize, s))
-            expectedButFound(_wa, std::string(expected, expectedSize), std::string(found, foundSize),
-                             "%s token is not a number", englishEnding(n).c_str());
-        const double difference = s > a ? s - a : a - s;
-        if (a == s || difference <= settings.absoluteTolerance ||
-            difference <= settings.relativeTolerance * (a < 0 ? -a : a))
-            return;
-        expectedButFound(_wa, std::string(expected, expectedSize), std::string(found, foundSize),
-                         "%s token differs by %s, more than the tolerance", englishEnding(n).c_str(),
-                         vtos(difference).c_str());
+            return NOT_A_NUMBER;
+        difference = s > a ? s - a : a - s;
+        return a == s || difference <= settings.absoluteTolerance ||
+                       difference <= settings.relativeTolerance * (a < 0 ? -a : a)
+                   ? MATCH
+                   : TOO_FAR;
     }
-    if (!sameText(expected, expectedSize, found, foundSize, settings.caseSensitive))
-        expectedButFound(_wa, std::string(expected, expectedSize), std::string(found, foundSize), "%s token",
-                         englishEnding(n).c_str());
+    return sameText(expected, expectedSize, found, foundSize, settings.caseSensitive) ? MATCH : OTHER_TEXT;
+}
+
+// Reports the nth pair of tokens as a wrong answer.
+[[noreturn]] void reportMismatch(Comparison comparison, long long n, const char* expected, size_t expectedSize,
+                                 const char* found, size_t foundSize, double difference) {
+    const std::string e(expected, expectedSize), f(found, foundSize), nth = englishEnding(n);
+    if (comparison == NOT_A_NUMBER)
+        expectedButFound(_wa, e, f, "%s token is not a number", nth.c_str());
+    if (comparison == TOO_FAR)
+        expectedButFound(_wa, e, f, "%s token differs by %s, more than the tolerance", nth.c_str(),
+                         vtos(difference).c_str());
+    expectedButFound(_wa, e, f, "%s token", nth.c_str());
 }
 
 void compareSpace(const std::string& expected, const std::string& found, long long n, bool atEnd) {
@@ -208,6 +224,8 @@ void compareSpace(const std::string& expected, const std::string& found, long lo
 std::string* spaceBefore(const Settings& settings, std::string& space) {
     return settings.spaceSensitive ? &space : NULL;
 }
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     const std::vector<std::string> flags = checkerArguments(argc, argv);
@@ -229,8 +247,13 @@ int main(int argc, char* argv[]) {
         if (settings.spaceSensitive)
             compareSpace(expectedSpace, foundSpace, n, false);
         // Identical tokens match under every setting.
-        if (expectedSize != foundSize || std::memcmp(expected, found, expectedSize) != 0)
-            compareTokens(settings, n, expected, expectedSize, found, foundSize);
+        if (expectedSize != foundSize || std::memcmp(expected, found, expectedSize) != 0) {
+            double difference = 0;
+            const Comparison comparison =
+                compareTokens(settings, expected, expectedSize, found, foundSize, difference);
+            if (comparison != MATCH)
+                reportMismatch(comparison, n, expected, expectedSize, found, foundSize, difference);
+        }
     }
     if (output.next(found, foundSize, spaceBefore(settings, foundSpace)))
         quitf(_wa, "extra tokens in the output: the %s is '%s', the answer has %s",

@@ -211,21 +211,53 @@ const ValidatorCase kCases[] = {
 };
 
 // Run as the package format runs it: input and answer named, the feedback directory third, the flags after
-// it, the output on standard input. Accepted exits 42, a wrong answer 43, a failure 3; the verdict line goes
-// to judgemessage.txt and standard error alike.
+// it, the output on standard input.
+ChildResult runValidator(const TempDir& dir, const std::vector<std::string>& flags, const std::string& output,
+                         const std::string& answer) {
+    std::vector<std::string> args = {dir.write("in", ""), dir.write("ans", answer), dir.path() + "/"};
+    args.insert(args.end(), flags.begin(), flags.end());
+    return runProgram(std::string(DAZEZIR_CHECKERS_BIN_DIR) + "/default_output_validator", args, output);
+}
+
+// Accepted exits 42, a wrong answer 43, a failure 3; the verdict line goes to judgemessage.txt and standard
+// error alike.
 TEST(DefaultOutputValidator, FollowsThePackageFormatRules) {
     for (const ValidatorCase& c : kCases) {
         const TempDir dir;
-        std::vector<std::string> args = {dir.write("in", ""), dir.write("ans", c.answer), dir.path() + "/"};
-        args.insert(args.end(), c.flags.begin(), c.flags.end());
-        const ChildResult r =
-            runProgram(std::string(DAZEZIR_CHECKERS_BIN_DIR) + "/default_output_validator", args, c.output);
+        const ChildResult r = runValidator(dir, c.flags, c.output, c.answer);
         const std::string what = ::testing::PrintToString(c.flags) + " output '" + c.output.substr(0, 80) +
                                  "' answer '" + c.answer.substr(0, 80) + "'";
         EXPECT_EQ(r.err, c.err) << what;
         EXPECT_EQ(r.exitCode, c.exitCode == 0 ? 42 : c.exitCode == 1 ? 43 : c.exitCode) << what;
         EXPECT_EQ(readFile(dir.file("judgemessage.txt")), c.err) << what;
     }
+}
+
+// Numbers of up to 19 digits are valued by the checker itself, longer ones by the general conversion. Every
+// count of digits before and after the point (up to 15 in all, so that the values are exact), with either
+// sign or none and with an exponent or none, is read in the output against the same value in the answer
+// written with more than 19 digits: with a zero tolerance any digit or sign misread is a wrong answer.
+TEST(DefaultOutputValidator, ReadsDigitRunsOfEveryLengthExactly) {
+    const std::string digits = "98765432104567891234";
+    std::string output, answer;
+    long long tokens = 0;
+    for (int before = 0; before <= 15; before++)
+        for (int after = 0; before + after <= 15; after++) {
+            if (before + after == 0)
+                continue;
+            const std::string sign = tokens % 3 == 0 ? "-" : tokens % 3 == 1 ? "+" : "";
+            std::string number = digits.substr(0, size_t(before));
+            if (after > 0)
+                number += "." + digits.substr(size_t(before), size_t(after));
+            const std::string exponent = tokens % 4 == 0 ? "e-3" : "";
+            output += sign + number + exponent + (tokens % 2 == 0 ? "\n" : " ");
+            answer += sign + number + (after > 0 ? "" : ".") + std::string(20, '0') + exponent + " ";
+            tokens++;
+        }
+    const TempDir dir;
+    const ChildResult r = runValidator(dir, {"float_tolerance", "0"}, output, answer);
+    EXPECT_EQ(r.err, "ok " + std::to_string(tokens) + " tokens\n");
+    EXPECT_EQ(r.exitCode, 42);
 }
 
 } // namespace
