@@ -184,8 +184,8 @@ enum Comparison { MATCH, NOT_A_NUMBER, TOO_FAR, OTHER_TEXT };
 
 // Compares a pair of tokens; difference receives how far apart two numbers are. Nothing here builds a
 // string: a mismatch is reported by reportMismatch.
-Comparison compareTokens(const Settings& settings, const char* expected, size_t expectedSize, const char* found,
-                         size_t foundSize, double& difference) {
+Comparison compareTokens(const Settings& settings, const char* expected, size_t expectedSize,
+                         const char* found, size_t foundSize, double& difference) {
     double a = 0, s = 0;
     if (settings.tolerant() && readNumber(expected, expectedSize, a)) {
         if (!readNumber(found, foundSize, s))
@@ -200,8 +200,9 @@ Comparison compareTokens(const Settings& settings, const char* expected, size_t 
 }
 
 // Reports the nth pair of tokens as a wrong answer.
-[[noreturn]] void reportMismatch(Comparison comparison, long long n, const char* expected, size_t expectedSize,
-                                 const char* found, size_t foundSize, double difference) {
+[[noreturn]] void reportMismatch(Comparison comparison, long long n, const char* expected,
+                                 size_t expectedSize, const char* found, size_t foundSize,
+                                 double difference) {
     const std::string e(expected, expectedSize), f(found, foundSize), nth = englishEnding(n);
     if (comparison == NOT_A_NUMBER)
         expectedButFound(_wa, e, f, "%s token is not a number", nth.c_str());
