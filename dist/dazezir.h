@@ -2432,8 +2432,13 @@ inline TResult _pc(int n) {
     return TResult(_partially + n);
 }
 
-// The text of a points value as verdicts show it: up to ten decimals, trailing zeroes removed ("2.5").
+// The text of a points value as verdicts show it: up to ten decimals, trailing zeroes removed ("2.50"); a
+// value that is not finite as inf, -inf or nan, whatever the C library would print.
 std::string __dazezir_scoreText(double points);
+
+// How a score that is not a finite number is named where it cannot be reported ("NaN", "infinity",
+// "-infinity"); NULL for a finite score.
+const char* nonFiniteScoreName(double points);
 
 [[noreturn]] void __dazezir_quitp(double points, const char* message);
 [[noreturn]] void __dazezir_quitp(int points, const char* message);
@@ -6742,7 +6747,6 @@ InStream::readStrictDoubles(int size, double minv, double maxv, int minAfterPoin
 // ---- framework/run/result_file.cpp ----
 // The result file: the verdict written in plain or XML form.
 
-#include <cfloat>
 #include <cstdio>
 
 
@@ -6780,15 +6784,6 @@ namespace {
 [[noreturn]] DAZEZIR_INLINE void failToWrite(InStream& stream) {
     resultName = "";
     stream.quit(_fail, "Can not write to the result file");
-}
-
-// How a score that is not a finite number reads in the refusal; NULL for a finite score.
-const char* nonFiniteScoreName(double points) {
-    if (points != points)
-        return "NaN";
-    if (points > DBL_MAX)
-        return "infinity";
-    return points < -DBL_MAX ? "-infinity" : NULL;
 }
 
 // The opening element of the XML form; a points verdict without a finite score is refused.
@@ -6833,8 +6828,6 @@ DAZEZIR_INLINE void __dazezir_writeResultFile(InStream& stream, TResult result, 
 // ---- end of framework/run/result_file.cpp ----
 // ---- framework/run/delivery.cpp ----
 // Verdict delivery under the judge profiles: the profile and exit-code macros, and each profile's channels.
-
-#include <cfloat>
 
 
 namespace dazezir {
@@ -6917,8 +6910,9 @@ DAZEZIR_INLINE bool deliveryIsScored(TResult result) {
 DAZEZIR_INLINE std::string deliveryScore(InStream& stream, TResult result) {
     if (result != _points)
         return vtos(int(result) - _partially);
-    if (!(__dazezir_points >= -DBL_MAX && __dazezir_points <= DBL_MAX))
-        stream.quit(_fail, "Expected points, but infinity found");
+    const char* const nonFinite = nonFiniteScoreName(__dazezir_points);
+    if (nonFinite != NULL)
+        stream.quits(_fail, std::string("Expected points, but ") + nonFinite + " found");
     return __dazezir_scoreText(__dazezir_points);
 }
 
@@ -7100,13 +7094,40 @@ DAZEZIR_INLINE void __dazezir_deliverNormalEnd() {
 // ---- framework/run/points.cpp ----
 // Points, partial verdicts and expected-but-found verdicts.
 
+#include <cfloat>
 #include <cstdlib>
 
 
 namespace dazezir {
 
+namespace {
+
+// The framework's own text of a value that is not finite, as scores and compared values show it: the C
+// library writes "-nan" for a NaN with its sign bit set (as 0.0 / 0.0 gives here), or other texts on other
+// platforms. NULL for a finite value.
+DAZEZIR_INLINE const char* pointsNonFiniteText(double value) {
+    if (__dazezir_isNaN(value))
+        return "nan";
+    if (value > DBL_MAX)
+        return "inf";
+    return value < -DBL_MAX ? "-inf" : NULL;
+}
+
+} // namespace
+
 DAZEZIR_INLINE std::string __dazezir_scoreText(double points) {
+    const char* const nonFinite = pointsNonFiniteText(points);
+    if (nonFinite != NULL)
+        return nonFinite;
     return removeDoubleTrailingZeroes(format("%.10f", points));
+}
+
+DAZEZIR_INLINE const char* nonFiniteScoreName(double points) {
+    if (__dazezir_isNaN(points))
+        return "NaN";
+    if (points > DBL_MAX)
+        return "infinity";
+    return points < -DBL_MAX ? "-infinity" : NULL;
 }
 
 DAZEZIR_INLINE void __dazezir_quitp(double points, const char* message) {
@@ -7169,12 +7190,9 @@ DAZEZIR_INLINE std::string pointsExponentText(double value) {
 } // namespace
 
 DAZEZIR_INLINE std::string expectedButFoundText(double value) {
-    if (__dazezir_isNaN(value))
-        return "nan";
-    if (value > 1.7976931348623157e308)
-        return "inf";
-    if (value < -1.7976931348623157e308)
-        return "-inf";
+    const char* const nonFinite = pointsNonFiniteText(value);
+    if (nonFinite != NULL)
+        return nonFinite;
     const std::string fixed = removeDoubleTrailingZeroes(format("%.12f", value));
     // A nonzero value shown as "0.0" would hide the difference being reported, and a text longer than a
     // quote keeps would lose the magnitude.

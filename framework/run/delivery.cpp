@@ -1,8 +1,6 @@
 // Verdict delivery under the judge profiles: the profile and exit-code macros, and each profile's channels.
 #include "run/delivery.h"
 
-#include <cfloat>
-
 #include "run/points.h"
 #include "run/result_file.h"
 
@@ -86,8 +84,9 @@ DAZEZIR_INLINE bool deliveryIsScored(TResult result) {
 DAZEZIR_INLINE std::string deliveryScore(InStream& stream, TResult result) {
     if (result != _points)
         return vtos(int(result) - _partially);
-    if (!(__dazezir_points >= -DBL_MAX && __dazezir_points <= DBL_MAX))
-        stream.quit(_fail, "Expected points, but infinity found");
+    const char* const nonFinite = nonFiniteScoreName(__dazezir_points);
+    if (nonFinite != NULL)
+        stream.quits(_fail, std::string("Expected points, but ") + nonFinite + " found");
     return __dazezir_scoreText(__dazezir_points);
 }
 

@@ -1,14 +1,41 @@
 // Points, partial verdicts and expected-but-found verdicts.
 #include "run/points.h"
 
+#include <cfloat>
 #include <cstdlib>
 
 #include "streams/numbers.h"
 
 namespace dazezir {
 
+namespace {
+
+// The framework's own text of a value that is not finite, as scores and compared values show it: the C
+// library writes "-nan" for a NaN with its sign bit set (as 0.0 / 0.0 gives here), or other texts on other
+// platforms. NULL for a finite value.
+DAZEZIR_INLINE const char* pointsNonFiniteText(double value) {
+    if (__dazezir_isNaN(value))
+        return "nan";
+    if (value > DBL_MAX)
+        return "inf";
+    return value < -DBL_MAX ? "-inf" : NULL;
+}
+
+} // namespace
+
 DAZEZIR_INLINE std::string __dazezir_scoreText(double points) {
+    const char* const nonFinite = pointsNonFiniteText(points);
+    if (nonFinite != NULL)
+        return nonFinite;
     return removeDoubleTrailingZeroes(format("%.10f", points));
+}
+
+DAZEZIR_INLINE const char* nonFiniteScoreName(double points) {
+    if (__dazezir_isNaN(points))
+        return "NaN";
+    if (points > DBL_MAX)
+        return "infinity";
+    return points < -DBL_MAX ? "-infinity" : NULL;
 }
 
 DAZEZIR_INLINE void __dazezir_quitp(double points, const char* message) {
@@ -71,12 +98,9 @@ DAZEZIR_INLINE std::string pointsExponentText(double value) {
 } // namespace
 
 DAZEZIR_INLINE std::string expectedButFoundText(double value) {
-    if (__dazezir_isNaN(value))
-        return "nan";
-    if (value > 1.7976931348623157e308)
-        return "inf";
-    if (value < -1.7976931348623157e308)
-        return "-inf";
+    const char* const nonFinite = pointsNonFiniteText(value);
+    if (nonFinite != NULL)
+        return nonFinite;
     const std::string fixed = removeDoubleTrailingZeroes(format("%.12f", value));
     // A nonzero value shown as "0.0" would hide the difference being reported, and a text longer than a
     // quote keeps would lose the magnitude.

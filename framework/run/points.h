@@ -16,8 +16,13 @@ inline TResult _pc(int n) {
     return TResult(_partially + n);
 }
 
-// The text of a points value as verdicts show it: up to ten decimals, trailing zeroes removed ("2.5").
+// The text of a points value as verdicts show it: up to ten decimals, trailing zeroes removed ("2.50"); a
+// value that is not finite as inf, -inf or nan, whatever the C library would print.
 std::string __dazezir_scoreText(double points);
+
+// How a score that is not a finite number is named where it cannot be reported ("NaN", "infinity",
+// "-infinity"); NULL for a finite score.
+const char* nonFiniteScoreName(double points);
 
 [[noreturn]] void __dazezir_quitp(double points, const char* message);
 [[noreturn]] void __dazezir_quitp(int points, const char* message);

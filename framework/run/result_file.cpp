@@ -1,7 +1,6 @@
 // The result file: the verdict written in plain or XML form.
 #include "run/result_file.h"
 
-#include <cfloat>
 #include <cstdio>
 
 #include "run/points.h"
@@ -40,15 +39,6 @@ namespace {
 [[noreturn]] DAZEZIR_INLINE void failToWrite(InStream& stream) {
     resultName = "";
     stream.quit(_fail, "Can not write to the result file");
-}
-
-// How a score that is not a finite number reads in the refusal; NULL for a finite score.
-const char* nonFiniteScoreName(double points) {
-    if (points != points)
-        return "NaN";
-    if (points > DBL_MAX)
-        return "infinity";
-    return points < -DBL_MAX ? "-infinity" : NULL;
 }
 
 // The opening element of the XML form; a points verdict without a finite score is refused.

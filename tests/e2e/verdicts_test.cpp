@@ -69,6 +69,11 @@ const VerdictCase kCases[] = {
     {"PointsFromFloat", "points-float", kConsole, 7, "points 0.50 f\n", ""},
     {"PointsFromLongDouble", "points-long-double", kConsole, 7, "points 3.0 ld\n", ""},
     {"PointsWithoutScoreOnConsole", "points-none", kConsole, 7, "points no score\n", ""},
+    // Scores that are not finite are written by the framework, not the C library ("-nan0", "inf0" before).
+    {"NaNPointsOnConsole", "points-nan", kConsole, 7, "points nan nan\n", ""},
+    {"NaNPointsWithTheSignBitOnConsole", "points-minus-nan", kConsole, 7, "points nan signed\n", ""},
+    {"InfinitePointsOnConsole", "points-infinity", kConsole, 7, "points inf inf\n", ""},
+    {"MinusInfinitePointsOnConsole", "points-minus-infinity", kConsole, 7, "points -inf -inf\n", ""},
     {"ExpectedButFoundDoubles", "ebf-double", kConsole, 1, "wrong answer expected '1.50', but found '2.0'\n",
      ""},
     {"ExpectedButFoundStringsWithContext", "ebf-string", kConsole, 1,

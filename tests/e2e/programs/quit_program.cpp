@@ -118,6 +118,8 @@ std::map<std::string, Scenario> scenarios() {
     all["ebf-long-double"] = [] { expectedButFound(_pe, (long double)0.25, (long double)-1, ""); };
     all["points-nan"] = [] { quitp(std::numeric_limits<double>::quiet_NaN(), "nan"); };
     all["points-minus-infinity"] = [] { quitp(-std::numeric_limits<double>::infinity(), "-inf"); };
+    all["points-infinity"] = [] { quitp(std::numeric_limits<double>::infinity(), "inf"); };
+    all["points-minus-nan"] = [] { quitp(-std::numeric_limits<double>::quiet_NaN(), "signed"); };
     // Every byte from 1 to 255 in the message: in the XML form, each must leave the file well-formed.
     all["every-byte"] = [] {
         std::string message;

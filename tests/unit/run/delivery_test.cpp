@@ -8,6 +8,7 @@
 #include "support/temp_files.h"
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 namespace {
@@ -105,6 +106,37 @@ TEST(Delivery, PackageAppendsTheVerdictLineAndRefusesAnInfiniteScore) {
     EXPECT_EQ(readFile(dir.file("judgemessage.txt")),
               "wrong answer first pass\nFAIL Expected points, but infinity found\n");
     EXPECT_FALSE(fileExists(dir.file("score.txt")));
+}
+
+// The profiles that report a score elsewhere than in the message refuse one that is not finite, naming what
+// it is (a NaN was called infinity before).
+TEST(Delivery, ScoreThatIsNotFiniteIsRefusedByName) {
+    TempDir dir;
+    const struct {
+        dazezir::TJudgeProfile profile;
+        double points;
+        std::string err;
+    } cases[] = {
+        {dazezir::_packageProfile, std::numeric_limits<double>::quiet_NaN(),
+         "FAIL Expected points, but NaN found\n"},
+        {dazezir::_cmsProfile, -std::numeric_limits<double>::quiet_NaN(),
+         "FAIL Expected points, but NaN found\n"},
+        {dazezir::_ejudgeProfile, -std::numeric_limits<double>::infinity(),
+         "FAIL Expected points, but -infinity found\n"},
+        {dazezir::_cmsProfile, std::numeric_limits<double>::infinity(),
+         "FAIL Expected points, but infinity found\n"},
+    };
+    for (const auto& c : cases) {
+        const ChildResult r = runInChild([&] {
+            setDelivery(c.profile, _checker, false, false);
+            dazezir::feedbackDir = dir.path() + "/";
+            ouf.init(stdin, _output);
+            quitp(c.points, "score");
+        });
+        EXPECT_EQ(r.exitCode, 3) << c.profile << r;
+        EXPECT_EQ(r.err, c.err) << c.profile;
+        EXPECT_EQ(r.out, "") << c.profile;
+    }
 }
 
 } // namespace
