@@ -7102,15 +7102,21 @@ namespace dazezir {
 
 namespace {
 
+// What a value is as the names below tell it: 0 a finite number, 1 NaN, 2 infinity, 3 minus infinity.
+DAZEZIR_INLINE int pointsNonFiniteKind(double value) {
+    if (__dazezir_isNaN(value))
+        return 1;
+    if (value > DBL_MAX)
+        return 2;
+    return value < -DBL_MAX ? 3 : 0;
+}
+
 // The framework's own text of a value that is not finite, as scores and compared values show it: the C
 // library writes "-nan" for a NaN with its sign bit set (as 0.0 / 0.0 gives here), or other texts on other
 // platforms. NULL for a finite value.
 DAZEZIR_INLINE const char* pointsNonFiniteText(double value) {
-    if (__dazezir_isNaN(value))
-        return "nan";
-    if (value > DBL_MAX)
-        return "inf";
-    return value < -DBL_MAX ? "-inf" : NULL;
+    static const char* const texts[] = {NULL, "nan", "inf", "-inf"};
+    return texts[pointsNonFiniteKind(value)];
 }
 
 } // namespace
@@ -7123,11 +7129,8 @@ DAZEZIR_INLINE std::string __dazezir_scoreText(double points) {
 }
 
 DAZEZIR_INLINE const char* nonFiniteScoreName(double points) {
-    if (__dazezir_isNaN(points))
-        return "NaN";
-    if (points > DBL_MAX)
-        return "infinity";
-    return points < -DBL_MAX ? "-infinity" : NULL;
+    static const char* const names[] = {NULL, "NaN", "infinity", "-infinity"};
+    return names[pointsNonFiniteKind(points)];
 }
 
 DAZEZIR_INLINE void __dazezir_quitp(double points, const char* message) {
