@@ -79,6 +79,15 @@
 #define DAZEZIR_COLD
 #endif
 
+// Marks a small step of the readers' hot paths that is compiled in place wherever it is called: the
+// compiler's own choice keeps it out of line where a reader class calls it twice, and the call then costs as
+// much as the step.
+#if defined(__GNUC__) || defined(__clang__)
+#define DAZEZIR_IN_PLACE inline __attribute__((always_inline))
+#else
+#define DAZEZIR_IN_PLACE inline
+#endif
+
 #endif
 // ---- end of framework/text/compiler.h ----
 
@@ -1241,14 +1250,9 @@ inline int FileInputStreamReader::getLine() {
     return line;
 }
 
+// Looks at the next character without taking it, so that an end given back stays given back.
 inline bool FileInputStreamReader::eof() {
-    if (file == NULL || __dazezir_handleAtEnd(file))
-        return true;
-    const int c = nextChar();
-    if (c == EOF_CHAR)
-        return true;
-    unreadChar(c);
-    return false;
+    return curChar() == EOF_CHAR;
 }
 
 // The end-of-file indicator, clear when the run starts, cannot get set while getc returns characters; the
@@ -1628,7 +1632,7 @@ template <> struct __dazezir_ReaderCalls<InputStreamReader> {
 // (see __dazezir_withExactReader), and for InputStreamReader through the virtual calls.
 
 // Skips white space, counting the line feeds.
-template <typename R> void readerSkipBlanks(R* r) {
+template <typename R> DAZEZIR_IN_PLACE void readerSkipBlanks(R* r) {
     typedef __dazezir_ReaderCalls<R> Calls;
     if (r->takeBlankRun())
         return;
@@ -1659,15 +1663,23 @@ template <typename R> TokenTake readerTakeToken(R* r, std::string& out, size_t l
     }
 }
 
+// Takes the token at the read position where the class holds it whole (its takeTokenInPlace), copying it into
+// out and telling in text where it lies in the block; false, taking nothing, where the class does not.
+template <typename R>
+DAZEZIR_IN_PLACE bool readerTakeTokenInPlace(R* r, std::string& out, size_t limit, TokenText& text) {
+    if (!r->takeTokenInPlace(text, limit))
+        return false;
+    out.clear(); // then append: the library's assign makes checks that cost as much as the parsing
+    out.append(text.chars, text.size);
+    return true;
+}
+
 // Takes the token at the read position into out as readerTakeToken does; text tells where to read its
 // characters: in the reader's block, where the class holds the token whole (its takeTokenInPlace), so that
 // the caller reads them without waiting for the copy to land, otherwise in out.
 template <typename R> TokenTake readerTakeTokenText(R* r, std::string& out, size_t limit, TokenText& text) {
-    if (r->takeTokenInPlace(text, limit)) {
-        out.clear(); // then append: the library's assign makes checks that cost as much as the parsing
-        out.append(text.chars, text.size);
+    if (readerTakeTokenInPlace(r, out, limit, text))
         return TOKEN_TAKEN;
-    }
     const TokenTake taken = readerTakeToken(r, out, limit);
     text = TokenText(out);
     return taken;
@@ -1730,6 +1742,14 @@ inline __dazezir_ReaderClass __dazezir_exactReaderClass(InputStreamReader* reade
     if (&type == &typeid(StringInputStreamReader))
         return __dazezir_STRING_READER;
     return __dazezir_exactReaderClassByName(type);
+}
+
+// The reader as a buffered file reader when that is its exact class (the reader of every named file and of
+// standard input read in blocks), otherwise NULL: the commonest reads test it inline, before any dispatch.
+inline BufferedFileInputStreamReader* __dazezir_asBufferedReader(InputStreamReader* reader) {
+    return &typeid(*reader) == &typeid(BufferedFileInputStreamReader)
+               ? static_cast<BufferedFileInputStreamReader*>(reader)
+               : NULL;
 }
 
 // Calls action(r) with the reader cast to its exact class when it is one of the three above, otherwise with
@@ -5367,6 +5387,10 @@ DAZEZIR_INLINE bool InStream::eof() {
 DAZEZIR_INLINE bool InStream::seekEof() {
     if (reader == NULL)
         return true;
+    // The shortcut of the buffered file reader: blanks that end inside its block, taken without the dispatch.
+    BufferedFileInputStreamReader* const buffered = __dazezir_asBufferedReader(reader);
+    if (buffered != NULL && buffered->takeBlankRun())
+        return buffered->BufferedFileInputStreamReader::eof();
     InStreamBlankSkipper skipper = {true, false};
     __dazezir_withExactReader(reader, skipper);
     return skipper.atEnd;
@@ -5455,6 +5479,11 @@ namespace dazezir {
 
 namespace {
 
+// The token length limit of a stream as the readers apply it.
+DAZEZIR_INLINE size_t tokenReaderLimit(const InStream& in) {
+    return in.tokenLengthLimit < 0 ? 0 : size_t(in.tokenLengthLimit);
+}
+
 // Reads one token into result from a reader of the exact class R (see readTokenInto); when inPlace is not
 // NULL, it tells where to read the token's characters soonest (see readerTakeTokenText).
 struct TokenReaderToken {
@@ -5471,7 +5500,7 @@ struct TokenReaderToken {
                 in->quit(_unexpected_eof, endOfFileMessage);
         }
         in->lastReadLine = Calls::line(r);
-        const size_t limit = in->tokenLengthLimit < 0 ? 0 : size_t(in->tokenLengthLimit);
+        const size_t limit = tokenReaderLimit(*in);
         const TokenTake taken = inPlace == NULL ? readerTakeToken(r, *result, limit)
                                                 : readerTakeTokenText(r, *result, limit, *inPlace);
         switch (taken) {
@@ -5563,6 +5592,24 @@ DAZEZIR_INLINE std::vector<std::string> tokenReaderList(InStream& in, const char
         });
 }
 
+// The shortcut of the value-returning token and number reads on a buffered file reader: where the blanks
+// before the token (on a lenient stream) and the token itself lie whole in the block, the reader's own runs
+// take them under TokenReaderToken's rules (the line noted after the blanks, the length limit, the copy into
+// result) without its class dispatch. Anything else (a block's end, the end of input, white space where a
+// strict stream wants a token, a token over the limit) is left to TokenReaderToken, from where this stopped.
+DAZEZIR_INLINE bool tokenReaderTakeInBlock(InStream& in, std::string& result, TokenText& text) {
+    BufferedFileInputStreamReader* const r = __dazezir_asBufferedReader(in.reader);
+    if (r == NULL)
+        return false;
+    const int line = r->BufferedFileInputStreamReader::getLine();
+    if (!in.strict && !r->takeBlankRun())
+        return false;
+    if (!readerTakeTokenInPlace(r, result, tokenReaderLimit(in), text))
+        return false;
+    in.lastReadLine = line;
+    return true;
+}
+
 // readTokenInto, and readTokenText when inPlace is not NULL.
 DAZEZIR_INLINE void tokenReaderRead(InStream& in, std::string& result, TokenText* inPlace,
                                     const char* endOfFileMessage) {
@@ -5574,7 +5621,8 @@ DAZEZIR_INLINE void tokenReaderRead(InStream& in, std::string& result, TokenText
     }
     TokenReaderToken token = {&in, &result, inPlace, endOfFileMessage};
     try {
-        __dazezir_withExactReader(in.reader, token);
+        if (inPlace == NULL || !tokenReaderTakeInBlock(in, result, *inPlace))
+            __dazezir_withExactReader(in.reader, token);
     } catch (const std::bad_alloc&) {
         std::string().swap(result);
         streamOutOfMemory(in, "a token");

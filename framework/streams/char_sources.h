@@ -14,6 +14,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "text/compiler.h"
 #include "text/token_text.h"
 
 namespace dazezir {
@@ -179,14 +180,9 @@ inline int FileInputStreamReader::getLine() {
     return line;
 }
 
+// Looks at the next character without taking it, so that an end given back stays given back.
 inline bool FileInputStreamReader::eof() {
-    if (file == NULL || __dazezir_handleAtEnd(file))
-        return true;
-    const int c = nextChar();
-    if (c == EOF_CHAR)
-        return true;
-    unreadChar(c);
-    return false;
+    return curChar() == EOF_CHAR;
 }
 
 // The end-of-file indicator, clear when the run starts, cannot get set while getc returns characters; the
@@ -566,7 +562,7 @@ template <> struct __dazezir_ReaderCalls<InputStreamReader> {
 // (see __dazezir_withExactReader), and for InputStreamReader through the virtual calls.
 
 // Skips white space, counting the line feeds.
-template <typename R> void readerSkipBlanks(R* r) {
+template <typename R> DAZEZIR_IN_PLACE void readerSkipBlanks(R* r) {
     typedef __dazezir_ReaderCalls<R> Calls;
     if (r->takeBlankRun())
         return;
@@ -597,15 +593,23 @@ template <typename R> TokenTake readerTakeToken(R* r, std::string& out, size_t l
     }
 }
 
+// Takes the token at the read position where the class holds it whole (its takeTokenInPlace), copying it into
+// out and telling in text where it lies in the block; false, taking nothing, where the class does not.
+template <typename R>
+DAZEZIR_IN_PLACE bool readerTakeTokenInPlace(R* r, std::string& out, size_t limit, TokenText& text) {
+    if (!r->takeTokenInPlace(text, limit))
+        return false;
+    out.clear(); // then append: the library's assign makes checks that cost as much as the parsing
+    out.append(text.chars, text.size);
+    return true;
+}
+
 // Takes the token at the read position into out as readerTakeToken does; text tells where to read its
 // characters: in the reader's block, where the class holds the token whole (its takeTokenInPlace), so that
 // the caller reads them without waiting for the copy to land, otherwise in out.
 template <typename R> TokenTake readerTakeTokenText(R* r, std::string& out, size_t limit, TokenText& text) {
-    if (r->takeTokenInPlace(text, limit)) {
-        out.clear(); // then append: the library's assign makes checks that cost as much as the parsing
-        out.append(text.chars, text.size);
+    if (readerTakeTokenInPlace(r, out, limit, text))
         return TOKEN_TAKEN;
-    }
     const TokenTake taken = readerTakeToken(r, out, limit);
     text = TokenText(out);
     return taken;
@@ -668,6 +672,14 @@ inline __dazezir_ReaderClass __dazezir_exactReaderClass(InputStreamReader* reade
     if (&type == &typeid(StringInputStreamReader))
         return __dazezir_STRING_READER;
     return __dazezir_exactReaderClassByName(type);
+}
+
+// The reader as a buffered file reader when that is its exact class (the reader of every named file and of
+// standard input read in blocks), otherwise NULL: the commonest reads test it inline, before any dispatch.
+inline BufferedFileInputStreamReader* __dazezir_asBufferedReader(InputStreamReader* reader) {
+    return &typeid(*reader) == &typeid(BufferedFileInputStreamReader)
+               ? static_cast<BufferedFileInputStreamReader*>(reader)
+               : NULL;
 }
 
 // Calls action(r) with the reader cast to its exact class when it is one of the three above, otherwise with

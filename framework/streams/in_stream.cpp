@@ -255,6 +255,10 @@ DAZEZIR_INLINE bool InStream::eof() {
 DAZEZIR_INLINE bool InStream::seekEof() {
     if (reader == NULL)
         return true;
+    // The shortcut of the buffered file reader: blanks that end inside its block, taken without the dispatch.
+    BufferedFileInputStreamReader* const buffered = __dazezir_asBufferedReader(reader);
+    if (buffered != NULL && buffered->takeBlankRun())
+        return buffered->BufferedFileInputStreamReader::eof();
     InStreamBlankSkipper skipper = {true, false};
     __dazezir_withExactReader(reader, skipper);
     return skipper.atEnd;

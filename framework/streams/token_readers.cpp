@@ -7,6 +7,11 @@ namespace dazezir {
 
 namespace {
 
+// The token length limit of a stream as the readers apply it.
+DAZEZIR_INLINE size_t tokenReaderLimit(const InStream& in) {
+    return in.tokenLengthLimit < 0 ? 0 : size_t(in.tokenLengthLimit);
+}
+
 // Reads one token into result from a reader of the exact class R (see readTokenInto); when inPlace is not
 // NULL, it tells where to read the token's characters soonest (see readerTakeTokenText).
 struct TokenReaderToken {
@@ -23,7 +28,7 @@ struct TokenReaderToken {
                 in->quit(_unexpected_eof, endOfFileMessage);
         }
         in->lastReadLine = Calls::line(r);
-        const size_t limit = in->tokenLengthLimit < 0 ? 0 : size_t(in->tokenLengthLimit);
+        const size_t limit = tokenReaderLimit(*in);
         const TokenTake taken = inPlace == NULL ? readerTakeToken(r, *result, limit)
                                                 : readerTakeTokenText(r, *result, limit, *inPlace);
         switch (taken) {
@@ -115,6 +120,22 @@ DAZEZIR_INLINE std::vector<std::string> tokenReaderList(InStream& in, const char
         });
 }
 
+// The shortcut of the value-returning token and number reads on a buffered file reader: where the blanks
+// before the token (on a lenient stream) and the token itself lie whole in the block, the reader's own runs
+// take them under TokenReaderToken's rules (the line noted after the blanks, the length limit, the copy into
+// result) without its class dispatch. Anything else (a block's end, the end of input, white space where a
+// strict stream wants a token, a token over the limit) is left to TokenReaderToken, from where this stopped.
+DAZEZIR_INLINE bool tokenReaderTakeInBlock(InStream& in, std::string& result, TokenText& text) {
+    BufferedFileInputStreamReader* const r = __dazezir_asBufferedReader(in.reader);
+    if (r == NULL || (!in.strict && !r->takeBlankRun()))
+        return false;
+    const int line = r->BufferedFileInputStreamReader::getLine();
+    if (!readerTakeTokenInPlace(r, result, tokenReaderLimit(in), text))
+        return false;
+    in.lastReadLine = line;
+    return true;
+}
+
 // readTokenInto, and readTokenText when inPlace is not NULL.
 DAZEZIR_INLINE void tokenReaderRead(InStream& in, std::string& result, TokenText* inPlace,
                                     const char* endOfFileMessage) {
@@ -126,7 +147,8 @@ DAZEZIR_INLINE void tokenReaderRead(InStream& in, std::string& result, TokenText
     }
     TokenReaderToken token = {&in, &result, inPlace, endOfFileMessage};
     try {
-        __dazezir_withExactReader(in.reader, token);
+        if (inPlace == NULL || !tokenReaderTakeInBlock(in, result, *inPlace))
+            __dazezir_withExactReader(in.reader, token);
     } catch (const std::bad_alloc&) {
         std::string().swap(result);
         streamOutOfMemory(in, "a token");

@@ -26,4 +26,13 @@
 #define DAZEZIR_COLD
 #endif
 
+// Marks a small step of the readers' hot paths that is compiled in place wherever it is called: the
+// compiler's own choice keeps it out of line where a reader class calls it twice, and the call then costs as
+// much as the step.
+#if defined(__GNUC__) || defined(__clang__)
+#define DAZEZIR_IN_PLACE inline __attribute__((always_inline))
+#else
+#define DAZEZIR_IN_PLACE inline
+#endif
+
 #endif

@@ -215,6 +215,19 @@ TEST(TokenReaders, EndMarkGivenBackEndsAToken) {
                 EXPECT_EQ(r.out, "x 1") << "strict " << strict << " line " << line << r;
         }
     }
+    // seekEof stops at an end given back after white space, and leaves it unread, on every reader that holds
+    // a given-back end in the middle of the text (a string keeps the byte instead).
+    for (Source source : {Source::File, Source::StdinInBlocks, Source::Stdin}) {
+        const ChildResult r = runner.run(source, "ab cd", _input, false, [](InStream& s) {
+            s.nextChar();
+            s.reader->unreadChar(EOF_CHAR);
+            s.unreadChar(' ');
+            const bool atEnd = s.seekEof();
+            const bool stillAtEnd = s.eof();
+            std::printf("%d %d %d", atEnd, stillAtEnd, s.nextChar());
+        });
+        EXPECT_EQ(r.out, "1 1 255") << sourceName(source) << r;
+    }
 }
 
 // A line read first lets the named file's reader pass over the rest of its block quickly; a carriage return
