@@ -5599,11 +5599,9 @@ DAZEZIR_INLINE std::vector<std::string> tokenReaderList(InStream& in, const char
 // strict stream wants a token, a token over the limit) is left to TokenReaderToken, from where this stopped.
 DAZEZIR_INLINE bool tokenReaderTakeInBlock(InStream& in, std::string& result, TokenText& text) {
     BufferedFileInputStreamReader* const r = __dazezir_asBufferedReader(in.reader);
-    if (r == NULL)
+    if (r == NULL || (!in.strict && !r->takeBlankRun()))
         return false;
     const int line = r->BufferedFileInputStreamReader::getLine();
-    if (!in.strict && !r->takeBlankRun())
-        return false;
     if (!readerTakeTokenInPlace(r, result, tokenReaderLimit(in), text))
         return false;
     in.lastReadLine = line;
