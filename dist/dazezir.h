@@ -2456,9 +2456,9 @@ inline TResult _pc(int n) {
 // value that is not finite as inf, -inf or nan, whatever the C library would print.
 std::string __dazezir_scoreText(double points);
 
-// How a score that is not a finite number is named where it cannot be reported ("NaN", "infinity",
-// "-infinity"); NULL for a finite score.
-const char* nonFiniteScoreName(double points);
+// Where a score must be reported apart from the message, the failure message that refuses one that is not a
+// finite number ("Expected points, but NaN found", or infinity, -infinity); empty for a finite score.
+std::string scoreRefusal(double points);
 
 [[noreturn]] void __dazezir_quitp(double points, const char* message);
 [[noreturn]] void __dazezir_quitp(int points, const char* message);
@@ -6838,10 +6838,10 @@ DAZEZIR_INLINE void writeOpeningElement(InStream& stream, std::FILE* file, TResu
         std::fprintf(file, "<result outcome = \"%s\" pctype = \"%d\">", outcomes[16].c_str(),
                      int(result) - _partially);
     } else if (result == _points) {
-        const char* const nonFinite = nonFiniteScoreName(__dazezir_points);
-        if (nonFinite != NULL) {
+        const std::string refusal = scoreRefusal(__dazezir_points);
+        if (!refusal.empty()) {
             std::fclose(file);
-            stream.quits(_fail, std::string("Expected points, but ") + nonFinite + " found");
+            stream.quits(_fail, refusal);
         }
         const std::string points = __dazezir_scoreText(__dazezir_points);
         std::fprintf(file, "<result outcome = \"%s\" points = \"%s\">", outcomes[_points].c_str(),
@@ -6956,9 +6956,9 @@ DAZEZIR_INLINE bool deliveryIsScored(TResult result) {
 DAZEZIR_INLINE std::string deliveryScore(InStream& stream, TResult result) {
     if (result != _points)
         return vtos(int(result) - _partially);
-    const char* const nonFinite = nonFiniteScoreName(__dazezir_points);
-    if (nonFinite != NULL)
-        stream.quits(_fail, std::string("Expected points, but ") + nonFinite + " found");
+    const std::string refusal = scoreRefusal(__dazezir_points);
+    if (!refusal.empty())
+        stream.quits(_fail, refusal);
     return __dazezir_scoreText(__dazezir_points);
 }
 
@@ -7174,9 +7174,10 @@ DAZEZIR_INLINE std::string __dazezir_scoreText(double points) {
     return removeDoubleTrailingZeroes(format("%.10f", points));
 }
 
-DAZEZIR_INLINE const char* nonFiniteScoreName(double points) {
+DAZEZIR_INLINE std::string scoreRefusal(double points) {
     static const char* const names[] = {NULL, "NaN", "infinity", "-infinity"};
-    return names[pointsNonFiniteKind(points)];
+    const int kind = pointsNonFiniteKind(points);
+    return kind == 0 ? std::string() : std::string("Expected points, but ") + names[kind] + " found";
 }
 
 DAZEZIR_INLINE void __dazezir_quitp(double points, const char* message) {

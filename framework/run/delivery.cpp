@@ -84,9 +84,9 @@ DAZEZIR_INLINE bool deliveryIsScored(TResult result) {
 DAZEZIR_INLINE std::string deliveryScore(InStream& stream, TResult result) {
     if (result != _points)
         return vtos(int(result) - _partially);
-    const char* const nonFinite = nonFiniteScoreName(__dazezir_points);
-    if (nonFinite != NULL)
-        stream.quits(_fail, std::string("Expected points, but ") + nonFinite + " found");
+    const std::string refusal = scoreRefusal(__dazezir_points);
+    if (!refusal.empty())
+        stream.quits(_fail, refusal);
     return __dazezir_scoreText(__dazezir_points);
 }
 

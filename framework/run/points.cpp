@@ -36,9 +36,10 @@ DAZEZIR_INLINE std::string __dazezir_scoreText(double points) {
     return removeDoubleTrailingZeroes(format("%.10f", points));
 }
 
-DAZEZIR_INLINE const char* nonFiniteScoreName(double points) {
+DAZEZIR_INLINE std::string scoreRefusal(double points) {
     static const char* const names[] = {NULL, "NaN", "infinity", "-infinity"};
-    return names[pointsNonFiniteKind(points)];
+    const int kind = pointsNonFiniteKind(points);
+    return kind == 0 ? std::string() : std::string("Expected points, but ") + names[kind] + " found";
 }
 
 DAZEZIR_INLINE void __dazezir_quitp(double points, const char* message) {

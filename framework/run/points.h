@@ -20,9 +20,9 @@ inline TResult _pc(int n) {
 // value that is not finite as inf, -inf or nan, whatever the C library would print.
 std::string __dazezir_scoreText(double points);
 
-// How a score that is not a finite number is named where it cannot be reported ("NaN", "infinity",
-// "-infinity"); NULL for a finite score.
-const char* nonFiniteScoreName(double points);
+// Where a score must be reported apart from the message, the failure message that refuses one that is not a
+// finite number ("Expected points, but NaN found", or infinity, -infinity); empty for a finite score.
+std::string scoreRefusal(double points);
 
 [[noreturn]] void __dazezir_quitp(double points, const char* message);
 [[noreturn]] void __dazezir_quitp(int points, const char* message);

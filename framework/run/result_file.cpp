@@ -47,10 +47,10 @@ DAZEZIR_INLINE void writeOpeningElement(InStream& stream, std::FILE* file, TResu
         std::fprintf(file, "<result outcome = \"%s\" pctype = \"%d\">", outcomes[16].c_str(),
                      int(result) - _partially);
     } else if (result == _points) {
-        const char* const nonFinite = nonFiniteScoreName(__dazezir_points);
-        if (nonFinite != NULL) {
+        const std::string refusal = scoreRefusal(__dazezir_points);
+        if (!refusal.empty()) {
             std::fclose(file);
-            stream.quits(_fail, std::string("Expected points, but ") + nonFinite + " found");
+            stream.quits(_fail, refusal);
         }
         const std::string points = __dazezir_scoreText(__dazezir_points);
         std::fprintf(file, "<result outcome = \"%s\" points = \"%s\">", outcomes[_points].c_str(),
